@@ -3,7 +3,7 @@
 //
 // Target: the default scale in under 10 s.
 
-#include "cli/DemoDatabase.h"
+#include "demo/DemoDatabase.h"
 #include "data/sqlite/EmbeddedDatabaseSupport.h"
 #include "data/sqlite/EmbeddedSchema.h"
 #include "data/sqlite/SqliteConnection.h"

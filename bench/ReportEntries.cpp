@@ -12,13 +12,13 @@
 // bookings, and the last 31 days of the jail log. Counters: pages and
 // delivered reports.
 
-#include "cli/DemoDatabase.h"
 #include "cli/HeadlessSession.h"
 #include "core/ScriptedPrompts.h"
 #include "data/sqlite/EmbeddedDatabaseSupport.h"
+#include "demo/DemoDatabase.h"
 #include "reports/engine/ReportDocument.h"
-#include "reports/framework/ReportCatalogue.h"
-#include "reports/framework/ScriptedParameterDialogs.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
+#include "reports/framework/dialogs/ScriptedParameterDialogs.h"
 #include "security/ScriptedLoginDialogs.h"
 
 #include <QApplication>

@@ -10,11 +10,11 @@
 // longest statement under 1 millisecond, translated statements within 1.1
 // times the hand-written ones ("x_handwritten").
 
-#include "cli/DemoDatabase.h"
 #include "data/sqlite/EmbeddedDatabaseSupport.h"
 #include "data/sqlite/SqliteConnection.h"
-#include "data/sqlite/TsqlFunctions.h"
-#include "data/sqlite/TsqlTranslator.h"
+#include "data/sqlite/tsql/TsqlFunctions.h"
+#include "data/sqlite/tsql/TsqlTranslator.h"
+#include "demo/DemoDatabase.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -5,6 +5,9 @@ cd "$(dirname "$0")/.."
 
 BUILD_DIR=${BUILD_DIR:-build}
 JOBS=${JOBS:-$(nproc)}
+# Objects are shared between build folders of the same checkout.
+export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD}
 
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   echo "==> configure: cmake -S . -B $BUILD_DIR -G Ninja"

@@ -7,9 +7,9 @@
 #include "config/dmSharedINI.h"
 #include "data/KsMSAccess.h"
 #include "data/KsSQLDatabase.h"
-#include "data/dmJailAdminReports.h"
-#include "reports/framework/DateEntryModels.h"
+#include "reports/framework/dialogs/DateEntryModels.h"
 #include "security/dmAccess.h"
+#include "session/dmJailAdminReports.h"
 
 namespace {
 template <class T>

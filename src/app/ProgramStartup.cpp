@@ -12,7 +12,7 @@
 #include "app/fmSplash.h"
 #include "reports/engine/DeviceRegistry.h"
 #include "reports/engine/ReportSettingsStorage.h"
-#include "reports/framework/QtParameterDialogs.h"
+#include "reports/framework/dialogs/QtParameterDialogs.h"
 #include "security/LoginDialogs.h"
 
 #include <QApplication>

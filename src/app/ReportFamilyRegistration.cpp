@@ -1,6 +1,6 @@
 #include "app/ReportFamilyRegistration.h"
 
-#include "reports/framework/ReportCatalogue.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
 #include "reports/inmates/InmateCounts.h"
 #include "reports/inmates/RostersByName.h"
 #include "reports/inmates/dmInmNameLongRpt.h"

@@ -8,10 +8,10 @@
 #include "config/dmJailConfigIni.h"
 #include "config/dmMastCfg.h"
 #include "config/dmSharedINI.h"
-#include "data/dmJailAdminReports.h"
 #include "data/utTransLog.h"
-#include "reports/framework/ReportCatalogue.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
 #include "security/dmAccess.h"
+#include "session/dmJailAdminReports.h"
 
 #include <QCoreApplication>
 

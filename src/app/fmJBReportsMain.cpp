@@ -9,8 +9,8 @@
 #include "app/utKsReportList.h"
 #include "core/RegionalFormats.h"
 #include "core/UserPrompts.h"
-#include "data/dmJailAdminReports.h"
-#include "reports/framework/ReportCatalogue.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
+#include "session/dmJailAdminReports.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -356,6 +356,7 @@ bool TfrmJBReportsMain::IdentifyUser() {
 
 bool TfrmJBReportsMain::ChooseFacility() {
   TdtmJailAdminReports& session = FModules.Session();
+  FRunContext.reset();
   const std::vector<TFacilityRow> facilities = FModules.Facilities();
   if (facilities.empty()) {
     // Nothing could be reported on; the program ends through the abort
@@ -512,6 +513,7 @@ void TfrmJBReportsMain::actChangeFacilityExecute() {
   strip.StepIt();
   session.xsFacilityID = chosen.FACILITYID.trimmed();
   session.xsFacilityDesc = chosen.FACILITYDESC.trimmed();
+  FRunContext.reset();
   strip.StepIt();
   session.xsInmatesOnJail = FModules.CountInmatesInJail(session.xsFacilityID);
   strip.StepIt();
@@ -538,8 +540,13 @@ void TfrmJBReportsMain::CensusBeforePrint(TKsReportList& ASender) {
 
 // --- catalogue entries --------------------------------------------------------
 
+const TRunContext& TfrmJBReportsMain::RunContext() {
+  if (!FRunContext) FRunContext = std::make_unique<TRunContextHolder>(FModules.Session());
+  return FRunContext->Context();
+}
+
 void TfrmJBReportsMain::RunEntry(const TReportCatalogueEntry& AEntry) {
-  RunGuardedHandler([this, &AEntry] { FCatalogue.Run(AEntry); });
+  RunGuardedHandler([this, &AEntry] { FCatalogue.Run(AEntry, RunContext()); });
 }
 
 void TfrmJBReportsMain::RunActionEntry(const QString& AItemName) {

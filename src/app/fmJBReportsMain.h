@@ -3,10 +3,13 @@
 #include "app/JBReportsMainModules.h"
 #include "app/VersionInfo.h"
 #include "app/utThemeSupport.h"
+#include "reports/framework/run/RunContextHolder.h"
 
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
+
+#include <memory>
 
 class QAction;
 class QGroupBox;
@@ -54,6 +57,13 @@ class TfrmJBReportsMain : public TNrvMainThemeForm {
   // Before-print handler of the Misc Reports list: asks for the census range.
   void CensusBeforePrint(TKsReportList& ASender);
 
+  // The run context of the login and facility in force, made at the first
+  // run after the facility choice (so with the prompts, dialogs and output
+  // installed by then).
+  const TRunContext& RunContext();
+  // Runs a catalogue entry with it under the handler guard, as a click does.
+  void RunEntry(const TReportCatalogueEntry& AEntry);
+
   // The controls, by their component names.
   QGroupBox* GroupBox(const QString& ACaption) const { return FGroupBoxes.value(ACaption); }
   QPushButton* Button(const QString& AName) const { return FButtons.value(AName); }
@@ -100,7 +110,6 @@ class TfrmJBReportsMain : public TNrvMainThemeForm {
   void FormShow();
   void FormClose();
 
-  void RunEntry(const TReportCatalogueEntry& AEntry);
   void RunActionEntry(const QString& AItemName);
   // An action is usable when its report is built and the user may run it.
   void EnableAction(QAction* AAction, const QString& AItemName, bool AAllowed);
@@ -111,6 +120,7 @@ class TfrmJBReportsMain : public TNrvMainThemeForm {
   bool FUserAbortLogin = false;
   QStringList FArguments;
   TReportCatalogue& FCatalogue;
+  std::unique_ptr<TRunContextHolder> FRunContext;
   TVersionInfo StVersionInfo;
   bool FShown = false;
 

@@ -2,11 +2,11 @@
 
 #include "app/VersionInfo.h"
 #include "cli/CliArguments.h"
-#include "cli/DemoDatabase.h"
 #include "cli/ListCommand.h"
 #include "cli/RunCommand.h"
 #include "cli/SqlCommand.h"
 #include "core/Exception.h"
+#include "demo/DemoDatabase.h"
 
 #include <QApplication>
 #include <QCoreApplication>

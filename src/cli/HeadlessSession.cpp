@@ -4,7 +4,7 @@
 #include "app/StartupModules.h"
 #include "app/StartupSequence.h"
 #include "app/fmJBReportsMain.h"
-#include "reports/framework/ReportCatalogue.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
 
 #include <QAction>
 
@@ -53,5 +53,5 @@ bool THeadlessSession::EntryAllowed(const TReportCatalogueEntry& entry) const {
 }
 
 void THeadlessSession::Run(const TReportCatalogueEntry& entry) {
-  FCatalogue.Run(entry);
+  FCatalogue.Run(entry, frmJBReportsMain->RunContext());
 }

@@ -5,8 +5,8 @@
 #include "core/UserPrompts.h"
 #include "reports/engine/DeviceRegistry.h"
 #include "reports/engine/ReportSettingsStorage.h"
-#include "reports/framework/ParameterDialogs.h"
-#include "reports/framework/ReportOutput.h"
+#include "reports/framework/dialogs/ParameterDialogs.h"
+#include "reports/framework/run/ReportOutput.h"
 #include "security/LoginDialogs.h"
 
 #include <QString>

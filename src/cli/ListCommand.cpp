@@ -2,7 +2,7 @@
 
 #include "app/ReportFamilyRegistration.h"
 #include "cli/CliArguments.h"
-#include "reports/framework/ReportCatalogue.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
 
 #include <QTextStream>
 

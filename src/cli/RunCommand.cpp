@@ -4,9 +4,9 @@
 #include "cli/CliArguments.h"
 #include "cli/HeadlessSession.h"
 #include "core/ScriptedPrompts.h"
-#include "reports/framework/ReportCatalogue.h"
-#include "reports/framework/ReportOutput.h"
-#include "reports/framework/ScriptedParameterDialogs.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
+#include "reports/framework/dialogs/ScriptedParameterDialogs.h"
+#include "reports/framework/run/ReportOutput.h"
 #include "security/ScriptedLoginDialogs.h"
 
 #include <QTextStream>

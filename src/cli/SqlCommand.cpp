@@ -6,7 +6,7 @@
 #include "config/KsMemIniFile.h"
 #include "data/driver/ConnectionString.h"
 #include "data/driver/DbConnection.h"
-#include "data/sqlite/TsqlTranslator.h"
+#include "data/sqlite/tsql/TsqlTranslator.h"
 
 #include <QFileInfo>
 #include <QTextStream>

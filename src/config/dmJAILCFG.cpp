@@ -70,27 +70,43 @@ void TdtmJAILCFG::ReadJailConfigFormats() {
 
 void TdtmJAILCFG::CreateFacilityString(QString& Condition) {
   Condition.clear();
+  QStringList codes;
+  if (ChooseFacilities(codes)) Condition = FacilityCondition(codes);
+}
+
+bool TdtmJAILCFG::ChooseFacilities(QStringList& Codes) {
+  Codes.clear();
   try {
     if (!tblCFGFACI.Active()) tblCFGFACI.Open();
     xsFacilityString = QStringLiteral("AND (");
     std::vector<int> chosen;
     const bool confirmed = dlstSelectMultiFaci.ExecuteMulti(chosen);
     // Nothing to choose from would make "AND ()", which no statement accepts.
-    if (tblCFGFACI.IsEmpty()) return;
+    if (tblCFGFACI.IsEmpty()) return false;
     if (chosen.empty()) chosen.push_back(1);
     const int current = tblCFGFACI.RecNo();
-    for (size_t i = 0; i < chosen.size(); ++i) {
-      tblCFGFACI.SetRecNo(chosen[i]);
-      xsFacilityString +=
-          (i == 0 ? QStringLiteral(" FaciCode = ") : QStringLiteral(" OR FaciCode = ")) +
-          KsSQLText::QuotedStr(tblCFGFACI.FieldByName(QStringLiteral("FacilityId")).AsString());
+    QStringList picked;
+    for (const int row : chosen) {
+      tblCFGFACI.SetRecNo(row);
+      picked << tblCFGFACI.FieldByName(QStringLiteral("FacilityId")).AsString();
     }
     tblCFGFACI.SetRecNo(current);
-    if (confirmed) Condition = xsFacilityString + QStringLiteral(")");
+    xsFacilityString = FacilityCondition(picked).chopped(1);
+    if (confirmed) Codes = picked;
+    return confirmed;
   } catch (const std::exception& e) {
     qryGeneric.Close();
     UserPrompts().ShowWarning(
         ExceptionMessage(e) +
         QStringLiteral(" Error On Procedure: TdtmJAILCFG.CreateFacilityString"));
   }
+  return false;
+}
+
+QString TdtmJAILCFG::FacilityCondition(const QStringList& Codes) {
+  QString condition = QStringLiteral("AND (");
+  for (qsizetype i = 0; i < Codes.size(); ++i)
+    condition += (i == 0 ? QStringLiteral(" FaciCode = ") : QStringLiteral(" OR FaciCode = ")) +
+                 KsSQLText::QuotedStr(Codes[i]);
+  return condition + QStringLiteral(")");
 }

@@ -6,6 +6,7 @@
 #include "data/KsSQLDatabase.h"
 
 #include <QString>
+#include <QStringList>
 
 class TKsCustomConfigInfo;
 
@@ -26,6 +27,12 @@ class TdtmJAILCFG {
   // first facility. Empty when the user cancelled (or there is no facility
   // to pick): the caller then does not run its report.
   void CreateFacilityString(QString& Condition);
+  // The same choice as the facility codes, in the order picked; false (and
+  // no codes) when the user cancelled, there was nothing to pick, or the
+  // list could not be read (after the message).
+  bool ChooseFacilities(QStringList& Codes);
+  // The condition CreateFacilityString gives for these codes.
+  static QString FacilityCondition(const QStringList& Codes);
 
   TKsCustomConfigInfo* KsConfigInfo() const { return FKsConfigInfo.Get(); }
 

@@ -51,6 +51,24 @@ QString GetSQLTimeStamp(const QString& DateText, const QString& TimeText, bool E
   return literal;
 }
 
+bool GetSQLTimeStamp(const QDate& Date, const QTime& Time, bool EndOfMinute, QString& Literal) {
+  Literal.clear();
+  if (!Date.isValid() || !Time.isValid()) {
+    UserPrompts().ShowError(QStringLiteral("The date/time selected is not a valid date/time."));
+    return false;
+  }
+  Literal = QStringLiteral(" '%1-%2-%3 %4:%5%6' ")
+                .arg(Date.year(), 4, 10, QLatin1Char('0'))
+                .arg(Two(Date.month()), Two(Date.day()), Two(Time.hour()), Two(Time.minute()),
+                     EndOfMinute ? QStringLiteral(":59") : QStringLiteral(":00"));
+  return true;
+}
+
+QDateTime SuiteTimeOfDay(const QTime& Time) {
+  if (!Time.isValid()) return {};
+  return QDateTime(QDate(1899, 12, 30), QTime(Time.hour(), Time.minute(), Time.second()), Qt::UTC);
+}
+
 void FormatFullName(const QString& First, const QString& Middle, const QString& Last, int Width,
                     const QString& Title, QString& Name) {
   QString name = TrimBoth(Last);

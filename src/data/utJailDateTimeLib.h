@@ -17,6 +17,13 @@
 bool GetSQLTimeStamp(const QString& DateText, const QString& TimeText, bool EndOfMinute,
                      QString& Literal);
 QString GetSQLTimeStamp(const QString& DateText, const QString& TimeText, bool EndOfMinute);
+// The same for a date and a time a dialog gave as values; an invalid one is
+// reported as a text that is no date would be.
+bool GetSQLTimeStamp(const QDate& Date, const QTime& Time, bool EndOfMinute, QString& Literal);
+
+// A time of day as the suite stores it: on 30 December 1899, to the second
+// (a naive date-time, carried as UTC). Null for an invalid time.
+QDateTime SuiteTimeOfDay(const QTime& Time);
 
 // "Last[ Title], First Middle"; with Width 0 trimmed, otherwise padded with
 // blanks or cut to exactly Width characters.

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "data/sqlite/EmbeddedDatabaseSupport.h"
 #include "app/fmJBReportsMain.h"
 #include "config/dmJailAdminReportsConfig.h"
 #include "config/dmMastCfg.h"
 #include "config/dmSharedINI.h"
 #include "core/ScriptedPrompts.h"
-#include "data/dmJailAdminReports.h"
-#include "data/sqlite/ServerLoginPasswords.h"
+#include "data/sqlite/EmbeddedDatabaseSupport.h"
+#include "data/sqlite/server/ServerLoginPasswords.h"
 #include "fixtures/SuiteTestDatabase.h"
-#include "reports/framework/ReportCatalogue.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
 #include "security/ErrorReportingSink.h"
 #include "security/LoginDialogs.h"
 #include "security/ScriptedLoginDialogs.h"
 #include "security/dmAccess.h"
+#include "session/dmJailAdminReports.h"
 
 #include <QApplication>
 

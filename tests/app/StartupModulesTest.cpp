@@ -2,11 +2,11 @@
 
 #include "config/dmMastCfg.h"
 #include "core/ScriptedPrompts.h"
-#include "data/dmJailAdminReports.h"
 #include "data/sqlite/EmbeddedDatabaseSupport.h"
-#include "data/sqlite/ServerLoginPasswords.h"
+#include "data/sqlite/server/ServerLoginPasswords.h"
 #include "fixtures/SuiteTestDatabase.h"
 #include "security/dmAccess.h"
+#include "session/dmJailAdminReports.h"
 
 #include <gtest/gtest.h>
 

@@ -59,8 +59,9 @@ TEST_F(JBReportsMainMenusTest, EntriesWithoutAReportAreDisabledWithAHint) {
 
 TEST_F(JBReportsMainMenusTest, ABuiltEntryRunsItsHandlerWithItselfAsSender) {
   QStringList ran;
-  Catalogue.RegisterHandler("LongWithChargesClick",
-                            [&](const TReportCatalogueEntry& sender) { ran << sender.ItemName; });
+  Catalogue.RegisterHandler(
+      "LongWithChargesClick",
+      [&](const TRunContext&, const TReportCatalogueEntry& sender) { ran << sender.ItemName; });
   TfrmJBReportsMain& window = ShownWindow();
   for (const char* item : {"BothLongwithCharges", "ActiveLong2"}) {
     ASSERT_TRUE(window.MenuItem(item)->isEnabled()) << item;
@@ -70,7 +71,7 @@ TEST_F(JBReportsMainMenusTest, ABuiltEntryRunsItsHandlerWithItselfAsSender) {
 }
 
 TEST_F(JBReportsMainMenusTest, AnErrorAHandlerLetsThroughReachesTheErrorReporting) {
-  Catalogue.RegisterHandler("btnAgeClick", [](const TReportCatalogueEntry&) {
+  Catalogue.RegisterHandler("btnAgeClick", [](const TRunContext&, const TReportCatalogueEntry&) {
     throw EDatabaseError("DataSet: qryGeneric: no such table");
   });
   TfrmJBReportsMain& window = ShownWindow();

@@ -2,8 +2,8 @@
 
 #include "app/fmJail_Progress.h"
 #include "app/utKsReportList.h"
-#include "reports/framework/ParameterDialogs.h"
-#include "reports/framework/ScriptedParameterDialogs.h"
+#include "reports/framework/dialogs/ParameterDialogs.h"
+#include "reports/framework/dialogs/ScriptedParameterDialogs.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -278,7 +278,8 @@ class JBReportsMainReclassTest : public JBReportsMainTestDb,
 
 TEST_P(JBReportsMainReclassTest, CaptionFromTheSettingEnabledOnlyForFullClassification) {
   SetSharedIni("Booking", "DaysUntilNextReclass", "45");
-  Catalogue.RegisterHandler("actXDaysReclass", [](const TReportCatalogueEntry&) {});
+  Catalogue.RegisterHandler("actXDaysReclass",
+                            [](const TRunContext&, const TReportCatalogueEntry&) {});
   TfrmJBReportsMain& window = ShownWindow(GetParam().User, GetParam().Password);
   EXPECT_EQ(window.actXDaysReclass->text(), "45 Days Reclassification");
   EXPECT_EQ(window.MenuItem("mmXDaysReclassification1"), window.actXDaysReclass);

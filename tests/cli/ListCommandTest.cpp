@@ -1,6 +1,6 @@
 #include "cli/CliArguments.h"
 #include "cli/ListCommand.h"
-#include "reports/framework/ReportCatalogue.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
 
 #include <QRegularExpression>
 #include <QTextStream>
@@ -25,7 +25,8 @@ QStringList Columns(const QString& line) {
 
 TEST(ListCommandTest, ListsEveryEntryWithPathHandlerVisibilityAndBuildState) {
   TReportCatalogue catalogue;
-  catalogue.RegisterHandler("ShortRptClick", [](const TReportCatalogueEntry&) {});
+  catalogue.RegisterHandler("ShortRptClick",
+                            [](const TRunContext&, const TReportCatalogueEntry&) {});
   const QStringList lines = Listing(catalogue);
   ASSERT_EQ(lines.size(), 1 + 219 + 1);
   EXPECT_EQ(Columns(lines[0]), (QStringList{"MENU PATH", "ITEM", "HANDLER", "SHOWN", "BUILT"}));

@@ -1,4 +1,4 @@
-#include "data/dmJailAdminReports.h"
+#include "session/dmJailAdminReports.h"
 
 #include "config/dmJailAdminReportsConfig.h"
 #include "config/dmMastCfg.h"

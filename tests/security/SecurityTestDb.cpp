@@ -1,7 +1,7 @@
 #include "SecurityTestDb.h"
 
 #include "data/sqlite/EmbeddedSchema.h"
-#include "data/sqlite/ServerLoginPasswords.h"
+#include "data/sqlite/server/ServerLoginPasswords.h"
 
 #include <QDir>
 #include <QFile>

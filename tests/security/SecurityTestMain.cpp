@@ -1,6 +1,6 @@
-#include "data/sqlite/ServerLoginPasswords.h"
-#include "data/sqlite/ServerLoginRoutines.h"
-#include "data/sqlite/TsqlSqliteHooks.h"
+#include "data/sqlite/server/ServerLoginPasswords.h"
+#include "data/sqlite/server/ServerLoginRoutines.h"
+#include "data/sqlite/tsql/TsqlSqliteHooks.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 #include "data/sqlite/EmbeddedDatabaseSupport.h"
 
-#include "data/sqlite/ServerLoginRoutines.h"
-#include "data/sqlite/ServerSuiteRoutines.h"
 #include "data/sqlite/SqliteTempdb.h"
+#include "data/sqlite/server/ServerLoginRoutines.h"
+#include "data/sqlite/server/ServerSuiteRoutines.h"
 
 void InstallEmbeddedDatabaseSupport() {
   InstallSqliteTempdb();

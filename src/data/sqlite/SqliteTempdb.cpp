@@ -6,8 +6,8 @@
 #include "data/sqlite/SqliteProcedures.h"
 #include "data/sqlite/SqliteStatementTranslator.h"
 #include "data/sqlite/SqliteTempdbRegistry.h"
-#include "data/sqlite/TsqlParser.h"
-#include "data/sqlite/TsqlSqliteHooks.h"
+#include "data/sqlite/tsql/TsqlParser.h"
+#include "data/sqlite/tsql/TsqlSqliteHooks.h"
 
 #include <sqlite3.h>
 

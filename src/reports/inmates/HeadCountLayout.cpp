@@ -1,12 +1,12 @@
 #include "reports/inmates/HeadCountLayout.h"
 
 #include "core/RegionalFormats.h"
-#include "data/dmJailAdminReports.h"
 #include "reports/engine/LayoutBuilder.h"
 #include "reports/engine/StandardBlocks.h"
-#include "reports/framework/DateTimeRangeModel.h"
-#include "reports/framework/ReportRowTexts.h"
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/dialogs/DateTimeRangeModel.h"
+#include "reports/framework/run/ReportRowTexts.h"
+#include "reports/framework/run/ReportRun.h"
+#include "session/dmJailAdminReports.h"
 
 namespace {
 

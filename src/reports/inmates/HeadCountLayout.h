@@ -3,8 +3,8 @@
 #include "data/KsMSAccess.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportPipeline.h"
-#include "reports/framework/AgencyBlock.h"
-#include "reports/framework/DataSetSource.h"
+#include "reports/framework/run/AgencyBlock.h"
+#include "reports/framework/run/DataSetSource.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "reports/engine/LayoutBuilder.h"
 #include "reports/engine/StandardBlocks.h"
-#include "reports/framework/AgencyBlock.h"
-#include "reports/framework/ReportRowTexts.h"
+#include "reports/framework/run/AgencyBlock.h"
+#include "reports/framework/run/ReportRowTexts.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "reports/inmates/InmateCountAsOfLayout.h"
 
 #include "data/KsDataSet.h"
-#include "data/dmJailAdminReports.h"
 #include "reports/engine/LayoutBuilder.h"
 #include "reports/engine/StandardBlocks.h"
-#include "reports/framework/ReportRowTexts.h"
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/run/ReportRowTexts.h"
+#include "reports/framework/run/ReportRun.h"
+#include "session/dmJailAdminReports.h"
 
 TInmateCountAsOfLayout::TInmateCountAsOfLayout(TKsCustomDataSet& rows, const QString& caption)
     : dtsqryGeneric(rows), ppJailBook2(QStringLiteral("ppJailBook2"), &dtsqryGeneric) {

@@ -2,11 +2,11 @@
 
 #include "core/RegionalFormats.h"
 #include "data/KsDataSet.h"
-#include "data/dmJailAdminReports.h"
 #include "reports/engine/LayoutBuilder.h"
 #include "reports/engine/StandardBlocks.h"
-#include "reports/framework/DateTimeRangeModel.h"
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/dialogs/DateTimeRangeModel.h"
+#include "reports/framework/run/ReportRun.h"
+#include "session/dmJailAdminReports.h"
 
 #include <array>
 

@@ -1,17 +1,17 @@
 #include "reports/inmates/InmateCounts.h"
 
 #include "core/RegionalFormats.h"
-#include "data/dmJailAdminReports.h"
-#include "reports/framework/DateTimeEntryModel.h"
-#include "reports/framework/DateTimeRangeModel.h"
-#include "reports/framework/ParameterDialogs.h"
-#include "reports/framework/QueryParamBinding.h"
-#include "reports/framework/ReportCatalogue.h"
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
+#include "reports/framework/dialogs/DateTimeEntryModel.h"
+#include "reports/framework/dialogs/DateTimeRangeModel.h"
+#include "reports/framework/dialogs/ParameterDialogs.h"
+#include "reports/framework/run/QueryParamBinding.h"
+#include "reports/framework/run/ReportRun.h"
 #include "reports/inmates/HeadCountLayout.h"
 #include "reports/inmates/InmateCountAsOfLayout.h"
 #include "reports/inmates/InmateCountLayout.h"
 #include "reports/inmates/InmateCountStatements.h"
+#include "session/dmJailAdminReports.h"
 
 namespace {
 
@@ -150,10 +150,12 @@ struct TCountEntry {
 }  // namespace
 
 void RegisterInmatesCountsHandlers(TReportCatalogue& catalogue) {
-  catalogue.RegisterHandler(QStringLiteral("HCAsofNowClick"),
-                            [](const TReportCatalogueEntry&) { HCAsofNowClick(); });
-  catalogue.RegisterHandler(QStringLiteral("HCSpecifyDateClick"),
-                            [](const TReportCatalogueEntry&) { HCSpecifyDateClick(); });
+  catalogue.RegisterHandler(
+      QStringLiteral("HCAsofNowClick"),
+      [](const TRunContext&, const TReportCatalogueEntry&) { HCAsofNowClick(); });
+  catalogue.RegisterHandler(
+      QStringLiteral("HCSpecifyDateClick"),
+      [](const TRunContext&, const TReportCatalogueEntry&) { HCSpecifyDateClick(); });
   // The active, inactive and both entries differ only in the bookings read.
   const TCountEntry entries[] = {
       {"Active4Click", TBookingSet::bsActive, RangeCountClick},
@@ -165,7 +167,9 @@ void RegisterInmatesCountsHandlers(TReportCatalogue& catalogue) {
   };
   for (const TCountEntry& entry : entries) {
     const QString name = QString::fromLatin1(entry.Handler);
-    catalogue.RegisterHandler(
-        name, [name, entry](const TReportCatalogueEntry&) { entry.Run(name, entry.Set); });
+    catalogue.RegisterHandler(name,
+                              [name, entry](const TRunContext&, const TReportCatalogueEntry&) {
+                                entry.Run(name, entry.Set);
+                              });
   }
 }

@@ -3,8 +3,8 @@
 #include "core/RegionalFormats.h"
 #include "reports/engine/LayoutBuilder.h"
 #include "reports/engine/StandardBlocks.h"
-#include "reports/framework/AgencyBlock.h"
-#include "reports/framework/ReportRowTexts.h"
+#include "reports/framework/run/AgencyBlock.h"
+#include "reports/framework/run/ReportRowTexts.h"
 #include "reports/inmates/CaseBondTexts.h"
 
 namespace {

@@ -1,15 +1,15 @@
 #include "reports/inmates/RostersByName.h"
 
 #include "config/dmMastCfg.h"
-#include "data/dmJailAdminReports.h"
-#include "reports/framework/DateTimeRangeModel.h"
-#include "reports/framework/ParameterDialogs.h"
-#include "reports/framework/ReportCatalogue.h"
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
+#include "reports/framework/dialogs/DateTimeRangeModel.h"
+#include "reports/framework/dialogs/ParameterDialogs.h"
+#include "reports/framework/run/ReportRun.h"
 #include "reports/inmates/dmInmNameLongRpt.h"
 #include "reports/inmates/dmInmNameShortRpt.h"
 #include "reports/inmates/dmInmNameWithPictureRpt.h"
 #include "reports/inmates/dmRosterReportChooseDate.h"
+#include "session/dmJailAdminReports.h"
 
 #include <memory>
 
@@ -80,7 +80,9 @@ void RegisterInmatesRostersByNameHandlers(TReportCatalogue& catalogue) {
                                 bool inactive) {
     const QString name = QString::fromLatin1(handler);
     catalogue.RegisterHandler(
-        name, [name, click, inactive](const TReportCatalogueEntry&) { click(name, inactive); });
+        name, [name, click, inactive](const TRunContext&, const TReportCatalogueEntry&) {
+          click(name, inactive);
+        });
   };
   add("ShortReport1Click", ShortReportClick, false);
   add("ShortReportInactiveClick", ShortReportClick, true);
@@ -89,7 +91,8 @@ void RegisterInmatesRostersByNameHandlers(TReportCatalogue& catalogue) {
   add("SpecifyDateTimeRange1Click", PictureRosterClick, false);
   add("SpecifyInactiveDateTimeRange1Click", PictureRosterClick, true);
   catalogue.RegisterHandler(
-      QStringLiteral("mniRosterForSpecificDateClick"), [](const TReportCatalogueEntry&) {
+      QStringLiteral("mniRosterForSpecificDateClick"),
+      [](const TRunContext&, const TReportCatalogueEntry&) {
         RosterForSpecificDateClick(QStringLiteral("mniRosterForSpecificDateClick"));
       });
 }

@@ -4,7 +4,7 @@
 #include "config/dmSharedINI.h"
 #include "core/UserPrompts.h"
 #include "data/utJailDateTimeLib.h"
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/run/ReportRun.h"
 #include "reports/inmates/InmateLongLayout.h"
 #include "security/JailPermissions.h"
 

@@ -4,8 +4,8 @@
 #include "core/UserPrompts.h"
 #include "reports/engine/LayoutBuilder.h"
 #include "reports/engine/StandardBlocks.h"
-#include "reports/framework/ReportRowTexts.h"
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/run/ReportRowTexts.h"
+#include "reports/framework/run/ReportRun.h"
 
 TdtmInmNameShortRpt::TdtmInmNameShortRpt() {
   UseConnection(qryInmates);

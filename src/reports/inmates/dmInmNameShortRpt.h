@@ -2,8 +2,8 @@
 
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportPipeline.h"
-#include "reports/framework/DataSetSource.h"
-#include "reports/framework/ReportDataModule.h"
+#include "reports/framework/run/DataSetSource.h"
+#include "reports/framework/run/ReportDataModule.h"
 
 class TReportLabel;
 

@@ -3,7 +3,7 @@
 #include "config/dmJAILCFG.h"
 #include "core/UserPrompts.h"
 #include "data/utJailDateTimeLib.h"
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/run/ReportRun.h"
 #include "reports/inmates/InmDateRangeLayout.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportPipeline.h"
-#include "reports/framework/DataSetSource.h"
-#include "reports/framework/ReportDataModule.h"
+#include "reports/framework/run/DataSetSource.h"
+#include "reports/framework/run/ReportDataModule.h"
 
 // The roster with each inmate's photograph and a bar code of the booking
 // number, of the bookings made within a date/time range.

@@ -8,9 +8,9 @@
 #include "data/UserInformationInterface.h"
 #include "reports/engine/LayoutBuilder.h"
 #include "reports/engine/StandardBlocks.h"
-#include "reports/framework/DateEntryModels.h"
-#include "reports/framework/ReportRowTexts.h"
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/dialogs/DateEntryModels.h"
+#include "reports/framework/run/ReportRowTexts.h"
+#include "reports/framework/run/ReportRun.h"
 
 #include <cmath>
 #include <memory>

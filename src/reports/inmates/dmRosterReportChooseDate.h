@@ -4,7 +4,7 @@
 #include "data/KsMSAccess.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportPipeline.h"
-#include "reports/framework/DataSetSource.h"
+#include "reports/framework/run/DataSetSource.h"
 
 #include <QDate>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "reports/operations/JailLogLayoutParts.h"
 
 #include "reports/engine/RtfReader.h"
-#include "reports/framework/AgencyBlock.h"
-#include "reports/framework/DateTimeRangeModel.h"
-#include "reports/framework/ReportRowTexts.h"
+#include "reports/framework/dialogs/DateTimeRangeModel.h"
+#include "reports/framework/run/AgencyBlock.h"
+#include "reports/framework/run/ReportRowTexts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "reports/engine/ReportSubReport.h"
 #include "reports/engine/ReportText.h"
-#include "reports/framework/ReportRowTexts.h"
+#include "reports/framework/run/ReportRowTexts.h"
 
 using JailLogStatements::TLogOrder;
 

@@ -2,16 +2,16 @@
 
 #include "core/RegionalFormats.h"
 #include "core/UserPrompts.h"
-#include "data/dmJailAdminReports.h"
 #include "data/utJailDateTimeLib.h"
-#include "reports/framework/DateTimeRangeModel.h"
-#include "reports/framework/DialogListProvider.h"
-#include "reports/framework/ParameterDialogs.h"
-#include "reports/framework/QueryParamBinding.h"
-#include "reports/framework/ReportCatalogue.h"
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
+#include "reports/framework/dialogs/DateTimeRangeModel.h"
+#include "reports/framework/dialogs/DialogListProvider.h"
+#include "reports/framework/dialogs/ParameterDialogs.h"
+#include "reports/framework/run/QueryParamBinding.h"
+#include "reports/framework/run/ReportRun.h"
 #include "reports/operations/JailLogStatements.h"
 #include "reports/operations/fmJailLogReports2.h"
+#include "session/dmJailAdminReports.h"
 
 using namespace JailLogStatements;
 
@@ -216,6 +216,7 @@ constexpr TJailLogEntry kEntries[] = {
 
 void RegisterOperationsJailLogHandlers(TReportCatalogue& catalogue) {
   for (const TJailLogEntry& entry : kEntries)
-    catalogue.RegisterHandler(QString::fromLatin1(entry.Handler),
-                              [&entry](const TReportCatalogueEntry&) { RunEntry(entry); });
+    catalogue.RegisterHandler(
+        QString::fromLatin1(entry.Handler),
+        [&entry](const TRunContext&, const TReportCatalogueEntry&) { RunEntry(entry); });
 }

@@ -1,7 +1,7 @@
 #include "reports/operations/fmJailLogReports2.h"
 
-#include "data/dmJailAdminReports.h"
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/run/ReportRun.h"
+#include "session/dmJailAdminReports.h"
 
 using JailLogStatements::TLogOrder;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "reports/engine/ReportPipeline.h"
-#include "reports/framework/AgencyBlock.h"
-#include "reports/framework/DataSetSource.h"
+#include "reports/framework/run/AgencyBlock.h"
+#include "reports/framework/run/DataSetSource.h"
 #include "reports/operations/JailLogLayouts.h"
 
 #include <QString>

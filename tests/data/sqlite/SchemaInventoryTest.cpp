@@ -6,7 +6,7 @@
 #include "data/driver/DbTypes.h"
 #include "data/sqlite/EmbeddedSchema.h"
 #include "data/sqlite/SqliteConnection.h"
-#include "data/sqlite/TsqlSqliteHooks.h"
+#include "data/sqlite/tsql/TsqlSqliteHooks.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -2,11 +2,11 @@
 
 #include "core/Exception.h"
 #include "data/sqlite/EmbeddedSchema.h"
-#include "data/sqlite/ServerLoginPasswords.h"
-#include "data/sqlite/ServerLoginRoutines.h"
-#include "data/sqlite/ServerLoginStore.h"
 #include "data/sqlite/SqliteConnection.h"
-#include "data/sqlite/TsqlSqliteHooks.h"
+#include "data/sqlite/server/ServerLoginPasswords.h"
+#include "data/sqlite/server/ServerLoginRoutines.h"
+#include "data/sqlite/server/ServerLoginStore.h"
+#include "data/sqlite/tsql/TsqlSqliteHooks.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/sqlite/EmbeddedSchema.h"
-#include "data/sqlite/ServerSuiteRoutines.h"
 #include "data/sqlite/SqliteConnection.h"
-#include "data/sqlite/TsqlSqliteHooks.h"
+#include "data/sqlite/server/ServerSuiteRoutines.h"
+#include "data/sqlite/tsql/TsqlSqliteHooks.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "data/driver/QtPrinters.h"
-#include "data/sqlite/TsqlDateTime.h"
+#include "data/sqlite/tsql/TsqlDateTime.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "data/driver/QtPrinters.h"
 #include "data/sqlite/SqliteConnection.h"
 #include "data/sqlite/SqliteStatementTranslator.h"
-#include "data/sqlite/TsqlError.h"
-#include "data/sqlite/TsqlSqliteHooks.h"
+#include "data/sqlite/tsql/TsqlError.h"
+#include "data/sqlite/tsql/TsqlSqliteHooks.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "TsqlTestDb.h"
 
 #include "core/Exception.h"
-#include "data/sqlite/TsqlFunctions.h"
-#include "data/sqlite/TsqlTranslator.h"
+#include "data/sqlite/tsql/TsqlFunctions.h"
+#include "data/sqlite/tsql/TsqlTranslator.h"
 
 #include <gtest/gtest.h>
 

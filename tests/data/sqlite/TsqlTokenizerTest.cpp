@@ -1,7 +1,7 @@
 #include "core/Exception.h"
 #include "data/driver/QtPrinters.h"
-#include "data/sqlite/TsqlError.h"
-#include "data/sqlite/TsqlTokenizer.h"
+#include "data/sqlite/tsql/TsqlError.h"
+#include "data/sqlite/tsql/TsqlTokenizer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

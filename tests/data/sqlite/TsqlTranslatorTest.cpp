@@ -3,7 +3,7 @@
 
 #include "core/Exception.h"
 #include "data/driver/QtPrinters.h"
-#include "data/sqlite/TsqlTranslator.h"
+#include "data/sqlite/tsql/TsqlTranslator.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

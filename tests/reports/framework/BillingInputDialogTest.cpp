@@ -1,5 +1,5 @@
 #include "DialogTestFixture.h"
-#include "reports/framework/PrintCountRangeModel.h"
+#include "reports/framework/dialogs/PrintCountRangeModel.h"
 
 TEST_F(DialogTest, BillingInputOpensOnThePreviousMonthWithPrintDisabled) {
   TPrintCountRangeModel m(&FLists, false, false, false, QDate(2015, 3, 18));

@@ -1,5 +1,5 @@
 #include "DialogTestFixture.h"
-#include "reports/framework/CellNoRangeModel.h"
+#include "reports/framework/dialogs/CellNoRangeModel.h"
 
 TEST_F(DialogTest, CellListOfTheFacilityWithBedDescriptions) {
   TCellNoRangeModel m(&FLists);

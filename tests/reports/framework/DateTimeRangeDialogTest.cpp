@@ -1,5 +1,5 @@
 #include "DialogTestFixture.h"
-#include "reports/framework/DateTimeRangeModel.h"
+#include "reports/framework/dialogs/DateTimeRangeModel.h"
 
 #include <functional>
 

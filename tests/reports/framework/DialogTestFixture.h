@@ -3,8 +3,8 @@
 #include "core/ScriptedPrompts.h"
 #include "data/KsSQLDatabase.h"
 #include "fixtures/SuiteTestDatabase.h"
-#include "reports/framework/DialogListProvider.h"
-#include "reports/framework/ScriptedParameterDialogs.h"
+#include "reports/framework/dialogs/DialogListProvider.h"
+#include "reports/framework/dialogs/ScriptedParameterDialogs.h"
 
 #include <gtest/gtest.h>
 

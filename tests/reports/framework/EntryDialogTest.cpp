@@ -1,8 +1,8 @@
 #include "DialogTestFixture.h"
-#include "reports/framework/AveLengthYearPickerModel.h"
-#include "reports/framework/DateEntryModels.h"
-#include "reports/framework/DateTimeEntryModel.h"
-#include "reports/framework/InmatePicker.h"
+#include "reports/framework/dialogs/AveLengthYearPickerModel.h"
+#include "reports/framework/dialogs/DateEntryModels.h"
+#include "reports/framework/dialogs/DateTimeEntryModel.h"
+#include "reports/framework/dialogs/InmatePicker.h"
 
 #include <functional>
 

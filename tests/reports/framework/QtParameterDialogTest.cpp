@@ -1,9 +1,9 @@
 #include "DialogTestFixture.h"
 #include "fixtures/WidgetEvents.h"
-#include "reports/framework/CellNoRangeModel.h"
-#include "reports/framework/DateTimeRangeModel.h"
-#include "reports/framework/PrintCountRangeModel.h"
-#include "reports/framework/QtParameterDialogs.h"
+#include "reports/framework/dialogs/CellNoRangeModel.h"
+#include "reports/framework/dialogs/DateTimeRangeModel.h"
+#include "reports/framework/dialogs/PrintCountRangeModel.h"
+#include "reports/framework/dialogs/QtParameterDialogs.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,5 @@
-#include "reports/framework/ReportCatalogue.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
+#include "session/RunContext.h"
 
 #include <QSet>
 
@@ -300,12 +301,13 @@ TEST(ReportCatalogueTest, ButtonsInWindowOrderEachWithItsMenu) {
 TEST(ReportCatalogueTest, HandlerRegisteredOnceServesEveryItemNamingIt) {
   TReportCatalogue catalogue;
   QStringList ran;
-  catalogue.RegisterHandler("LongWithChargesClick",
-                            [&](const TReportCatalogueEntry& sender) { ran << sender.ItemName; });
+  catalogue.RegisterHandler(
+      "LongWithChargesClick",
+      [&](const TRunContext&, const TReportCatalogueEntry& sender) { ran << sender.ItemName; });
   const auto served = catalogue.FindByHandler("LongWithChargesClick");
   ASSERT_EQ(served.size(), 3u);
   EXPECT_EQ(catalogue.BuiltCount(), 3);
-  for (const TReportCatalogueEntry* entry : served) catalogue.Run(*entry);
+  for (const TReportCatalogueEntry* entry : served) catalogue.Run(*entry, TRunContext{});
   EXPECT_EQ(ran, (QStringList{"ActiveLong2", "InactiveLongwithCharges2", "BothLongwithCharges"}));
 
   catalogue.ClearHandlers();
@@ -314,7 +316,8 @@ TEST(ReportCatalogueTest, HandlerRegisteredOnceServesEveryItemNamingIt) {
 
 TEST(ReportCatalogueTest, RegisteringAnUnknownHandlerFails) {
   TReportCatalogue catalogue;
-  EXPECT_THROW(catalogue.RegisterHandler("ShortRptClik", [](const TReportCatalogueEntry&) {}),
+  EXPECT_THROW(catalogue.RegisterHandler("ShortRptClik",
+                                         [](const TRunContext&, const TReportCatalogueEntry&) {}),
                EReportCatalogueError);
   EXPECT_EQ(catalogue.BuiltCount(), 0);
 }
@@ -324,7 +327,7 @@ TEST(ReportCatalogueTest, RunningAnEntryThatIsNotBuiltSaysSo) {
   const TReportCatalogueEntry* entry = catalogue.FindByItem("ShortRpt");
   ASSERT_NE(entry, nullptr);
   try {
-    catalogue.Run(*entry);
+    catalogue.Run(*entry, TRunContext{});
     FAIL() << "ran an entry without a handler";
   } catch (const EReportCatalogueError& e) {
     EXPECT_EQ(e.Message(),

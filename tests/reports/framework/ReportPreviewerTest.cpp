@@ -1,9 +1,9 @@
 #include "core/ScriptedPrompts.h"
-#include "redaction/KsRedactionLib.h"
 #include "reports/engine/DeviceRegistry.h"
-#include "reports/framework/ReportViewer.h"
-#include "reports/framework/faReportPreviewer.h"
-#include "reports/framework/fmReportPreview.h"
+#include "reports/framework/preview/ReportViewer.h"
+#include "reports/framework/preview/faReportPreviewer.h"
+#include "reports/framework/preview/fmReportPreview.h"
+#include "reports/redaction/KsRedactionLib.h"
 
 #include "fixtures/PdfTools.h"
 #include "fixtures/ReportDocumentFixture.h"

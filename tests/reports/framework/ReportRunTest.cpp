@@ -3,9 +3,9 @@
 #include "reports/engine/DeviceRegistry.h"
 #include "reports/engine/LayoutBuilder.h"
 #include "reports/engine/StandardBlocks.h"
-#include "reports/framework/AgencyBlock.h"
-#include "reports/framework/DataSetSource.h"
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/run/AgencyBlock.h"
+#include "reports/framework/run/DataSetSource.h"
+#include "reports/framework/run/ReportRun.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

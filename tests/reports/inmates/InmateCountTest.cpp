@@ -1,6 +1,6 @@
 #include "CountsTestSupport.h"
 
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/run/ReportRun.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fixtures/ReportRunFixture.h"
-#include "reports/framework/ReportCatalogue.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
 #include "reports/inmates/RostersByName.h"
 #include "reports/inmates/dmInmNameLongRpt.h"
 

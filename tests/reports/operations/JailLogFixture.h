@@ -1,7 +1,7 @@
 #pragma once
 
 #include "fixtures/ReportRunFixture.h"
-#include "reports/framework/ReportCatalogue.h"
+#include "reports/framework/catalogue/ReportCatalogue.h"
 #include "reports/operations/JailLogReports.h"
 
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "JailLogFixture.h"
-#include "reports/framework/ReportRun.h"
+#include "reports/framework/run/ReportRun.h"
 
 namespace {
 

@@ -1,0 +1,148 @@
+#include "reports/framework/run/ReportEntry.h"
+
+#include "config/dmJAILCFG.h"
+#include "core/UserPrompts.h"
+#include "data/utJailDateTimeLib.h"
+#include "reports/engine/Report.h"
+#include "reports/framework/dialogs/DateEntryModels.h"
+#include "reports/framework/dialogs/DateTimeEntryModel.h"
+#include "reports/framework/dialogs/DateTimeRangeModel.h"
+#include "reports/framework/dialogs/DialogListProvider.h"
+#include "reports/framework/dialogs/ParameterDialogs.h"
+#include "session/dmJailAdminReports.h"
+
+namespace {
+
+bool AskRange(const TRunContext& context, const TEntryDialog& dialog, TEntrySelection& selection) {
+  TDialogListQueries lists(context.Jail, context.Facility.Code);
+  TDateTimeRangeModel model(&lists, context.Facility.Description);
+  switch (dialog.Kind) {
+    case TEntryDialogKind::dkDateRange:
+      model.ShowDateOnly();
+      break;
+    case TEntryDialogKind::dkDateTimeLogDormRange:
+      model.ShowDateTimeAndDormOnly();
+      model.PopulateLogDormComboBox();
+      break;
+    default:
+      model.ShowDateAndTimeOnly();
+      break;
+  }
+  model.Caption = dialog.Caption;
+  if (!context.Dialogs->ShowDateTimeRange(model)) return false;
+  selection.DateFrom = model.DateStart;
+  selection.DateTo = model.DateEnd;
+  selection.TimeFrom = model.TimeStart;
+  selection.TimeTo = model.TimeEnd;
+  selection.DormFrom = model.xsDormStart.trimmed();
+  selection.DormTo = model.xsDormEnd.trimmed();
+  return true;
+}
+
+bool AskAsOf(const TRunContext& context, const TEntryDialog& dialog, TEntrySelection& selection) {
+  TAsOfDateTimeModel model;
+  if (!dialog.Caption.isEmpty()) model.Caption = dialog.Caption;
+  if (!context.Dialogs->ShowAsOfDateTime(model)) return false;
+  selection.Date = model.AsOfDate;
+  selection.Time = model.AsOfTime;
+  return true;
+}
+
+}  // namespace
+
+TEntrySelection NewSelection(const TRunContext& context) {
+  TEntrySelection selection;
+  selection.Facility = context.Facility;
+  return selection;
+}
+
+bool AskEntryDialogs(const TRunContext& context, const std::vector<TEntryDialog>& dialogs,
+                     TEntrySelection& selection) {
+  for (const TEntryDialog& dialog : dialogs) {
+    switch (dialog.Kind) {
+      case TEntryDialogKind::dkDateRange:
+      case TEntryDialogKind::dkDateTimeRange:
+      case TEntryDialogKind::dkDateTimeLogDormRange:
+        if (!AskRange(context, dialog, selection)) return false;
+        break;
+      case TEntryDialogKind::dkAsOfDateTime:
+        if (!AskAsOf(context, dialog, selection)) return false;
+        break;
+      case TEntryDialogKind::dkDateEntry:
+        selection.Date =
+            ExecuteDateEntry(dialog.Caption, dialog.Instructions, QDate::currentDate());
+        if (!selection.Date.isValid()) return false;
+        break;
+      case TEntryDialogKind::dkFacilities:
+        // A cancelled picker leaves the list empty; the entry decides.
+        if (dtmJAILCFG) dtmJAILCFG->ChooseFacilities(selection.Facilities);
+        break;
+    }
+  }
+  return true;
+}
+
+void AskEntryQuestions(const TRunContext& context, const std::vector<TEntryQuestion>& questions,
+                       TEntrySelection& selection) {
+  for (const TEntryQuestion& question : questions) {
+    if (question.Choices.isEmpty())
+      selection.Answers.insert(question.Text, context.Prompts->ConfirmYes(question.Text));
+    else
+      selection.Choices.insert(question.Text,
+                               ShowChoiceDialog(question.Caption, question.Text, question.Choices));
+  }
+}
+
+void RunStandardEntry(const TRunContext& context, const TEntryRow& row) {
+  TEntrySelection selection = NewSelection(context);
+  if (!AskEntryDialogs(context, row.Dialogs, selection)) return;
+  AskEntryQuestions(context, row.Questions, selection);
+  RunReportEntry(row.Handler, row.ErrorStyle, [&] {
+    TRunQuery rows(context.Session->qryGeneric);
+    rows.Set(row.Statement(selection));
+    rows.Open();
+    PrintWhenRows(
+        *rows,
+        [&] {
+          if (!row.Log.Table.isEmpty()) WriteReportLog(context, row.Log);
+        },
+        [&] {
+          TReport report{row.Handler};
+          row.Layout(report, TEntryInputs{*rows, row.Title, context.UserName, context.Facility,
+                                          selection, *context.Agency});
+          PrintReport(context, report);
+        },
+        row.NoData);
+  });
+}
+
+QStringList EntryAnswerNames(const std::vector<TEntryDialog>& dialogs) {
+  QStringList names;
+  for (const TEntryDialog& dialog : dialogs) {
+    switch (dialog.Kind) {
+      case TEntryDialogKind::dkDateRange:
+        names << QStringLiteral("from") << QStringLiteral("to");
+        break;
+      case TEntryDialogKind::dkDateTimeRange:
+        names << QStringLiteral("from") << QStringLiteral("to") << QStringLiteral("from-time")
+              << QStringLiteral("to-time");
+        break;
+      case TEntryDialogKind::dkDateTimeLogDormRange:
+        names << QStringLiteral("from") << QStringLiteral("to") << QStringLiteral("from-time")
+              << QStringLiteral("to-time") << QStringLiteral("dorm-from")
+              << QStringLiteral("dorm-to");
+        break;
+      case TEntryDialogKind::dkAsOfDateTime:
+        names << QStringLiteral("date") << QStringLiteral("time");
+        break;
+      case TEntryDialogKind::dkDateEntry:
+        names << QStringLiteral("date");
+        break;
+      case TEntryDialogKind::dkFacilities:
+        continue;
+    }
+    names << QStringLiteral("cancel");
+  }
+  names.removeDuplicates();
+  return names;
+}
