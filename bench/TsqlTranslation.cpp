@@ -273,26 +273,54 @@ TReportStatement JailLogWeek() {
       {QStringLiteral("MAIN")}};
 }
 
+// The short rosters' count of the facility's rows, by hand: the bookings
+// grouped by facility once, joined to each row.
+const char* const kShortRosterByHand =
+    "SELECT j.BOOKNO, j.ECSOID, j.LNAME, j.FACICODE, j.FNAME, j.MNAME, j.TITLE, j.CELLNO, "
+    "j.CLASSCODEDESC, j.SEX, j.CLASSCODE, j.RACE, j.DOB, j.TRUSTYSTATUS, j.TRUSTY, "
+    "j.WORKRELTYPE, substr(j.BOOKDATE, 1, 10) || ' 00:00:00' AS BOOKDATE, j.FACILITY, "
+    "j.RELDEMANDAGNCYDESC, j.HOLD, j.WORKRELEASE, coalesce(c.n, 0) AS InmCount FROM %1 j "
+    "LEFT JOIN (SELECT FACICODE, COUNT(BOOKNO) AS n FROM %1 WHERE %2 GROUP BY FACICODE) c ON "
+    "c.FACICODE = j.FACICODE WHERE %3 AND j.FACICODE = 'MAIN' ORDER BY j.FACICODE, j.LNAME, "
+    "j.FNAME, j.MNAME, j.TITLE";
+
 // Active short roster by name, with the facility's count per row.
 TReportStatement ActiveRosterShort() {
+  return {
+      QStringLiteral(
+          "SELECT j.BOOKNO, j.ECSOID, j.LNAME, FACICODE,  j.FNAME, j.MNAME, j.TITLE, "
+          "j.CELLNO, j.CLASSCODEDESC, j.SEX, j.CLASSCODE, j.RACE, j.DOB, J.TRUSTYSTATUS, "
+          "J.TRUSTY, j.WORKRELTYPE, dbo.JustTheDate(j.BOOKDATE) as BOOKDATE, j.FACILITY,  "
+          "J.RELDEMANDAGNCYDESC, J.HOLD, J.WORKRELEASE, (SELECT COUNT(BOOKNO)  FROM "
+          "JAILBOOK (READUNCOMMITTED) WHERE  (NAMERELEAS = 0 or NAMERELEAS IS NULL) AND  "
+          "FACICODE = J.FACICODE ) As InmCount  FROM JAILBOOK j (READUNCOMMITTED) WHERE 1 = "
+          "1  AND (j.NAMERELEAS = 0 or j.NAMERELEAS IS NULL)  AND (FACICODE = 'MAIN') "
+          " ORDER BY FACICODE, LNAME, FNAME, MNAME, TITLE"),
+      {},
+      QString::fromLatin1(kShortRosterByHand)
+          .arg(QStringLiteral("JAILBOOK"), QStringLiteral("(NAMERELEAS = 0 OR NAMERELEAS IS NULL)"),
+               QStringLiteral("(j.NAMERELEAS = 0 OR j.NAMERELEAS IS NULL)")),
+      {}};
+}
+
+// Inactive short roster by name of the main facility: every released
+// booking, with the facility's count per row (tens of thousands of rows at
+// scale 10; run per row, the count made it quadratic).
+TReportStatement InactiveRosterShort() {
   return {QStringLiteral(
               "SELECT j.BOOKNO, j.ECSOID, j.LNAME, FACICODE,  j.FNAME, j.MNAME, j.TITLE, "
               "j.CELLNO, j.CLASSCODEDESC, j.SEX, j.CLASSCODE, j.RACE, j.DOB, J.TRUSTYSTATUS, "
               "J.TRUSTY, j.WORKRELTYPE, dbo.JustTheDate(j.BOOKDATE) as BOOKDATE, j.FACILITY,  "
-              "J.RELDEMANDAGNCYDESC, J.HOLD, J.WORKRELEASE, (SELECT COUNT(BOOKNO)  FROM "
-              "JAILBOOK (READUNCOMMITTED) WHERE  (NAMERELEAS = 0 or NAMERELEAS IS NULL) AND  "
-              "FACICODE = J.FACICODE ) As InmCount  FROM JAILBOOK j (READUNCOMMITTED) WHERE 1 = "
-              "1  AND (j.NAMERELEAS = 0 or j.NAMERELEAS IS NULL)  AND (FACICODE = 'MAIN') "
+              "J.RELDEMANDAGNCYDESC, J.HOLD, J.WORKRELEASE, (SELECT COUNT(BOOKNO) \n"
+              " FROM JBHISTO (READUNCOMMITTED) WHERE (NAMERELEAS = 1) AND FACICODE = J.FACICODE "
+              ") As InmCount \n"
+              " FROM JBHISTO j (READUNCOMMITTED) WHERE (j.NAMERELEAS = 1)\n"
+              "AND ( FaciCode = 'MAIN')\n"
               " ORDER BY FACICODE, LNAME, FNAME, MNAME, TITLE"),
           {},
-          QStringLiteral(
-              "SELECT j.BOOKNO, j.ECSOID, j.LNAME, FACICODE, j.FNAME, j.MNAME, j.TITLE, j.CELLNO, "
-              "j.CLASSCODEDESC, j.SEX, j.CLASSCODE, j.RACE, j.DOB, j.TRUSTYSTATUS, j.TRUSTY, "
-              "j.WORKRELTYPE, substr(j.BOOKDATE, 1, 10) || ' 00:00:00' AS BOOKDATE, j.FACILITY, "
-              "j.RELDEMANDAGNCYDESC, j.HOLD, j.WORKRELEASE, (SELECT COUNT(BOOKNO) FROM JAILBOOK "
-              "WHERE (NAMERELEAS = 0 OR NAMERELEAS IS NULL) AND FACICODE = j.FACICODE) AS "
-              "InmCount FROM JAILBOOK j WHERE (j.NAMERELEAS = 0 OR j.NAMERELEAS IS NULL) AND "
-              "FACICODE = 'MAIN' ORDER BY FACICODE, LNAME, FNAME, MNAME, TITLE"),
+          QString::fromLatin1(kShortRosterByHand)
+              .arg(QStringLiteral("JBHISTO"), QStringLiteral("NAMERELEAS = 1"),
+                   QStringLiteral("j.NAMERELEAS = 1")),
           {}};
 }
 
@@ -446,6 +474,9 @@ BENCHMARK_CAPTURE(ReportStatement, JailLogWeek, JailLogWeek)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReportStatement, ActiveRosterShort, ActiveRosterShort)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReportStatement, InactiveRosterShort, InactiveRosterShort)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReportStatement, RosterForDate, RosterForDate)

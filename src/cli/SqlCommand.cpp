@@ -2,6 +2,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/CsvWriter.h"
+#include "cli/SqlCommandParams.h"
 #include "config/ConfigFileSearch.h"
 #include "config/KsMemIniFile.h"
 #include "data/driver/ConnectionString.h"
@@ -12,7 +13,8 @@
 #include <QTextStream>
 
 namespace {
-const QString kUsage = QStringLiteral("tallyhouse sql [--db FILE] [--translate] \"T-SQL\"");
+const QString kUsage = QStringLiteral(
+    "tallyhouse sql [--db FILE] [--translate] [--param NAME[:TYPE]=VALUE]... \"T-SQL\"");
 
 QString FileConnectionString(const QString& file) {
   TConnectionString connection;
@@ -38,6 +40,9 @@ void WriteTranslation(const QString& sql, QTextStream& out) {
       out << "-- its value is assigned to " << statement.Variable << '\n';
     else if (statement.Action == TTsqlAction::CallProcedure)
       out << "-- the arguments of the server routine " << statement.Procedure << '\n';
+    if (!statement.FallbackSql.isEmpty())
+      out << "-- aggregate subqueries joined once per group; run as written when this does "
+             "not prepare\n";
     if (!statement.ParamNames.isEmpty()) {
       QStringList markers;
       for (int i = 0; i < statement.ParamNames.size(); ++i) {
@@ -70,10 +75,13 @@ QString ConfiguredEmbeddedConnectionString(QString* baseFolder) {
 }
 
 void RunSqlCommand(const QStringList& args, QTextStream& out) {
-  const TCliArguments arguments(args, {QStringLiteral("--db")}, {QStringLiteral("--translate")});
+  const TCliArguments arguments(args, {QStringLiteral("--db"), QStringLiteral("--param")},
+                                {QStringLiteral("--translate")});
   arguments.RequirePositionals(1, kUsage);
+  arguments.RequireNonEmpty({QStringLiteral("--db")});
   const QString sql = arguments.Positionals().first();
   if (sql.trimmed().isEmpty()) throw ECommandLineError(QStringLiteral("the SQL text is empty"));
+  std::vector<TDbParam> params = ParseSqlCommandParams(arguments.Values(QStringLiteral("--param")));
 
   if (arguments.HasFlag(QStringLiteral("--translate"))) {
     WriteTranslation(sql, out);
@@ -91,6 +99,5 @@ void RunSqlCommand(const QStringList& args, QTextStream& out) {
     connection = ConfiguredEmbeddedConnectionString(&options.BaseFolder);
   }
   std::unique_ptr<IDbConnection> db = OpenDbConnection(connection, options);
-  std::vector<TDbParam> none;
-  WriteResult(db->Execute(sql, none), out);
+  WriteResult(db->Execute(sql, params), out);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "data/driver/SqlLexer.h"
+#include "data/sqlite/SqliteBusyWait.h"
 #include "data/sqlite/SqliteColumnTypes.h"
 #include "data/sqlite/SqliteConnectionHooks.h"
 #include "data/sqlite/SqliteProcedures.h"
@@ -34,6 +35,11 @@ using TDbHolder = std::unique_ptr<sqlite3, TDbDeleter>;
 
 QString ErrorText(sqlite3* db) {
   return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+// Another program's lock outlasted the wait: said in words a user can act on.
+void ThrowIfBusy(int rc) {
+  if ((rc & 0xff) == SQLITE_BUSY) throw EDatabaseBusyError();
 }
 
 void Bind(sqlite3* db, sqlite3_stmt* stmt, int index, const QVariant& value) {
@@ -123,14 +129,17 @@ std::unique_ptr<TSqliteConnection> TSqliteConnection::Open(const QString& path,
   TDbHolder db(raw);
   if (rc != SQLITE_OK)
     ThrowOpenError(path, raw ? ErrorText(raw) : QString::fromUtf8(sqlite3_errstr(rc)));
-  sqlite3_busy_timeout(db.get(), busyTimeoutMs);
+  InstallSqliteBusyWait(db.get(), busyTimeoutMs);
 
   // SQLite reads a file only when first asked to; reading the schema now
   // tells a database from any other file, and a locked one, before anyone
   // relies on the connection. It writes nothing.
-  if (sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) !=
-      SQLITE_OK)
+  const int checked =
+      sqlite3_exec(db.get(), "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+  if (checked != SQLITE_OK) {
+    ThrowIfBusy(sqlite3_extended_errcode(db.get()));
     ThrowOpenError(path, ErrorText(db.get()));
+  }
   if (mode != TSqliteOpenMode::ReadOnly && sqlite3_db_readonly(db.get(), "main") == 1)
     ThrowOpenError(path, QStringLiteral("the file is read-only."));
 
@@ -159,6 +168,7 @@ QString TSqliteConnection::DatabaseName() const {
 }
 
 void TSqliteConnection::ThrowLastError() const {
+  ThrowIfBusy(sqlite3_extended_errcode(FDb));
   throw EDatabaseError(ErrorText(FDb));
 }
 
@@ -203,6 +213,8 @@ TDbResult TSqliteConnection::Execute(const QString& sql, std::vector<TDbParam>& 
   for (const TSqliteStatement& statement : PrepareStatements(sql)) {
     try {
       RunStatement(statement, run);
+    } catch (const EDatabaseBusyError&) {
+      throw;  // the same for every statement: nothing to add
     } catch (EDatabaseError& e) {
       if (!statement.Source.isEmpty())
         e.SetMessage(e.Message() + QStringLiteral("\nStatement: ") + statement.Source.trimmed());
@@ -219,7 +231,7 @@ void TSqliteConnection::RunStatement(const TSqliteStatement& statement, TBatchRu
 
   switch (statement.Action) {
     case TSqliteStatementAction::Execute:
-      RunBatch(statement.Sql, values, run.Result, run.HaveResult);
+      RunBatch(statement.Sql, values, run.Result, run.HaveResult, statement.FallbackSql);
       return;
     case TSqliteStatementAction::AssignVariable: {
       // As T-SQL's SELECT @v = ...: no row leaves the variable as it was.
@@ -264,15 +276,18 @@ TDbResult TSqliteConnection::ExecuteNative(const QString& sql,
 }
 
 void TSqliteConnection::RunBatch(const QString& sql, const std::vector<QVariant>& values,
-                                 TDbResult& result, bool& haveResult) {
+                                 TDbResult& result, bool& haveResult, const QString& fallback) {
   const QByteArray utf8 = sql.toUtf8();
-  const char* tail = utf8.constData();
+  const char* const begin = utf8.constData();
+  const char* tail = begin;
   const char* const end = tail + utf8.size();
   while (tail < end) {
     sqlite3_stmt* raw = nullptr;
     const char* next = nullptr;
     const int prepared = sqlite3_prepare_v2(FDb, tail, int(end - tail), &raw, &next);
     TStmt stmt(raw);
+    if (prepared != SQLITE_OK && tail == begin && !fallback.isEmpty())
+      return RunBatch(fallback, values, result, haveResult);
     if (prepared != SQLITE_OK) ThrowLastError();
     const bool advanced = next > tail;
     tail = next;
@@ -332,6 +347,7 @@ TDbResult TSqliteConnection::CallProcedure(const QString& name, std::vector<TDbP
   if (!procedure)
     throw EDatabaseError(QStringLiteral("Could not find stored procedure '%1'.").arg(objectName));
   TSqliteProcedureContext context{*this, objectName, args, QVariant(), TDbResult()};
+  MatchSqliteProcedureArgs(name, context.Args);
   procedure(context);
   for (size_t i = 0; i < args.size() && i < context.Args.size(); ++i)
     if (args[i].ParamType != ptInput) args[i].Value = context.Args[i].Value;

@@ -28,6 +28,9 @@ class TSqliteConnection : public IDbConnection {
   // error except in Create mode, so a mistyped path never leaves an empty
   // database behind; a file that is not a database, is locked, or (in
   // ReadWrite mode) cannot be written is an error, and nothing is written.
+  // Each statement waits up to `busyTimeoutMs` for another program's lock
+  // (less when a TSqliteBusyBudget is running out), then fails with
+  // EDatabaseBusyError.
   static std::unique_ptr<TSqliteConnection> Open(const QString& path,
                                                  TSqliteOpenMode mode = TSqliteOpenMode::ReadWrite,
                                                  int busyTimeoutMs = 10000);
@@ -66,9 +69,10 @@ class TSqliteConnection : public IDbConnection {
   // the installed translator replaces the default here.
   std::vector<TSqliteStatement> PrepareStatements(const QString& sql);
   // Prepares and runs every statement of `sql`, binding `values` to ?1...;
-  // keeps the first result set with columns in `result`.
+  // keeps the first result set with columns in `result`. When the first
+  // statement does not prepare and a `fallback` is given, runs that instead.
   void RunBatch(const QString& sql, const std::vector<QVariant>& values, TDbResult& result,
-                bool& haveResult);
+                bool& haveResult, const QString& fallback = QString());
   struct TBatchRun;
   void RunStatement(const TSqliteStatement& statement, TBatchRun& run);
   TDbResult ExecuteCall(const TSqlCallEscape& call, std::vector<TDbParam>& params);

@@ -9,9 +9,14 @@
 
 namespace {
 
+struct TRegistered {
+  TSqliteProcedure Procedure;
+  QStringList Parameters;  // in declared order; empty when not declared
+};
+
 struct TRegistry {
   std::mutex Mutex;
-  QHash<QString, TSqliteProcedure> Procedures;
+  QHash<QString, TRegistered> Procedures;
 };
 
 TRegistry& Registry() {
@@ -51,12 +56,57 @@ void TSqliteProcedureContext::SetOutput(const QString& name, const QVariant& val
   p->Value = value;
 }
 
-void RegisterSqliteProcedure(const QString& name, TSqliteProcedure procedure) {
+void RegisterSqliteProcedure(const QString& name, const QStringList& parameters,
+                             TSqliteProcedure procedure) {
   std::lock_guard lock(Registry().Mutex);
-  Registry().Procedures.insert(Key(name), std::move(procedure));
+  Registry().Procedures.insert(Key(name), TRegistered{std::move(procedure), parameters});
+}
+
+void RegisterSqliteProcedure(const QString& name, TSqliteProcedure procedure) {
+  RegisterSqliteProcedure(name, QStringList(), std::move(procedure));
 }
 
 TSqliteProcedure FindSqliteProcedure(const QString& name) {
   std::lock_guard lock(Registry().Mutex);
-  return Registry().Procedures.value(Key(name));
+  return Registry().Procedures.value(Key(name)).Procedure;
+}
+
+void MatchSqliteProcedureArgs(const QString& name, std::vector<TDbParam>& args) {
+  QStringList declared;
+  {
+    std::lock_guard lock(Registry().Mutex);
+    declared = Registry().Procedures.value(Key(name)).Parameters;
+  }
+  if (declared.isEmpty()) return;
+  QString procedure = SqlObjectName(name);
+  if (procedure.isEmpty()) procedure = name.trimmed();
+  auto bare = [](QString n) {
+    if (n.startsWith(u':') || n.startsWith(u'@')) n.remove(0, 1);
+    return n;
+  };
+  std::vector<qsizetype> slot(args.size(), -1);
+  std::vector<bool> taken(size_t(declared.size()), false);
+  auto take = [&](size_t arg, qsizetype parameter) {
+    if (taken[size_t(parameter)])
+      throw EDatabaseError(
+          QStringLiteral("Procedure or function '%1': parameter '%2' was supplied more than once.")
+              .arg(procedure, declared[parameter]));
+    taken[size_t(parameter)] = true;
+    slot[arg] = parameter;
+  };
+  // By name first, then the rest by position.
+  for (size_t i = 0; i < args.size(); ++i) {
+    const QString n = bare(args[i].Name);
+    for (qsizetype d = 0; d < declared.size() && !n.isEmpty(); ++d)
+      if (declared[d].compare(n, Qt::CaseInsensitive) == 0) take(i, d);
+  }
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (slot[i] >= 0) continue;
+    if (qsizetype(i) >= declared.size())
+      throw EDatabaseError(
+          QStringLiteral("Procedure or function %1 has too many arguments specified.")
+              .arg(procedure));
+    take(i, qsizetype(i));
+  }
+  for (size_t i = 0; i < args.size(); ++i) args[i].Name = declared[slot[i]];
 }

@@ -30,6 +30,10 @@ struct TSqliteStatement {
   QString ResultParameter;  // CallProcedure: ":NAME"-style parameter name or
                             // "@name" variable receiving the return value
   QString Source;           // the statement as written, quoted in errors
+  // Execute: SQL meaning the same, run instead when Sql does not prepare
+  // (a rewrite the translator could not check against the schema); empty
+  // when there is none. Same markers as Sql.
+  QString FallbackSql{};
 };
 
 // The step "batch text -> statements" of the embedded backend. The default

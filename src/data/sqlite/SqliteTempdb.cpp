@@ -143,8 +143,9 @@ void InstallSqliteTempdb() {
     InstallTsqlLayer();
     InstalledTranslator() = std::make_shared<TTempdbTranslator>(SqliteStatementTranslator());
     SetSqliteStatementTranslator(InstalledTranslator());
-    RegisterSqliteProcedure(kCreateProcedure, &CreateGlobalTable);
-    RegisterSqliteProcedure(kDropProcedure, &DropGlobalTable);
+    const QStringList parameters = {QStringLiteral("TableName"), QStringLiteral("Statement")};
+    RegisterSqliteProcedure(kCreateProcedure, parameters, &CreateGlobalTable);
+    RegisterSqliteProcedure(kDropProcedure, parameters, &DropGlobalTable);
     RegisterSqliteCloseHook(&DropTablesOfClosingConnection);
   });
 }

@@ -1,6 +1,7 @@
 #include "core/Exception.h"
 #include "data/driver/DbConnection.h"
 #include "data/driver/QtPrinters.h"
+#include "data/sqlite/SqliteBusyWait.h"
 #include "data/sqlite/SqliteConnection.h"
 #include "data/sqlite/SqliteConnectionHooks.h"
 #include "data/sqlite/SqliteProcedures.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -334,7 +336,7 @@ TEST_F(SqliteOpenTest, ALockedDatabaseIsAnErrorAndNothingIsWritten) {
   EXPECT_EQ(DatabaseErrorOf([&] {
               OpenDbConnection("Provider=SQLite;Data Source=jail.db;Busy Timeout=0", {FDir.path()});
             }),
-            QString("Cannot open database \"%1\": database is locked").arg(FPath));
+            EDatabaseBusyError::Text());
   FDb->ExecuteNative("ROLLBACK");
   EXPECT_EQ(FileBytes(FPath), before);
 }
@@ -345,10 +347,36 @@ TEST_F(SqliteOpenTest, AWriteWhileAnotherConnectionHoldsTheLockFailsClearly) {
   Run("INSERT INTO T VALUES (2)");
   std::vector<TDbParam> none;
   EXPECT_EQ(DatabaseErrorOf([&] { other->Execute("INSERT INTO T VALUES (3)", none); }),
-            "database is locked");
+            EDatabaseBusyError::Text());
   FDb->Commit();
   other->Execute("INSERT INTO T VALUES (3)", none);
   EXPECT_EQ(Run("SELECT COUNT(*) FROM T").Rows[0][0], QVariant(qint64(3)));
+}
+
+// A command whose database another program keeps locked waits once, for
+// its budget, not once per connection and statement.
+TEST_F(SqliteOpenTest, ABusyBudgetBoundsTheWaitOfEveryConnectionTogether) {
+  const QByteArray before = FileBytes(FPath);
+  FDb->ExecuteNative("BEGIN EXCLUSIVE");
+  QElapsedTimer clock;
+  clock.start();
+  {
+    const TSqliteBusyBudget budget(std::chrono::milliseconds(100));
+    for (int attempt = 0; attempt < 3; ++attempt)
+      EXPECT_EQ(DatabaseErrorOf([&] { TSqliteConnection::Open(FPath); }),
+                EDatabaseBusyError::Text());
+    EXPECT_TRUE(TSqliteBusyBudget::Spent());
+  }
+  // Each connection alone would have waited its own ten seconds.
+  EXPECT_LT(clock.elapsed(), 10000);
+  FDb->ExecuteNative("ROLLBACK");
+  EXPECT_EQ(FileBytes(FPath), before);
+
+  // A new budget starts full, and a free database costs nothing of it.
+  const TSqliteBusyBudget next(std::chrono::milliseconds(100));
+  EXPECT_FALSE(TSqliteBusyBudget::Spent());
+  std::vector<TDbParam> none;
+  EXPECT_EQ(TSqliteConnection::Open(FPath)->Execute("SELECT x FROM T", none).Rows.size(), 1u);
 }
 
 TEST_F(SqliteOpenTest, ReadOnlyModeReadsAndRefusesWrites) {

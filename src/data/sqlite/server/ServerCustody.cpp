@@ -67,9 +67,9 @@ QDateTime ToDateTime(int64_t moment) {
   return DbValue::MakeDateTime(p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second, p.Millisecond);
 }
 
-int64_t DayArgument(const TSqliteProcedureContext& call, size_t index, const char* name) {
+int64_t DayArgument(const TSqliteProcedureContext& call, const char* name) {
   int64_t moment = 0;
-  if (!MomentOf(call.Arg(index), moment))
+  if (!MomentOf(call.Arg(QLatin1String(name)), moment))
     throw EDatabaseError(QStringLiteral("Procedure or function '%1': %2 must be a date.")
                              .arg(call.ProcedureName, QLatin1String(name)));
   return DayStart(moment);

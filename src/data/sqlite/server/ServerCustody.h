@@ -44,9 +44,9 @@ int64_t DayStart(int64_t moment);
 // the forms the T-SQL layer converts. False for null or anything else.
 bool MomentOf(const QVariant& value, int64_t& moment);
 QDateTime ToDateTime(int64_t moment);
-// Midnight of the day of a procedure's argument (by position); throws
+// Midnight of the day of a procedure's argument `name`; throws
 // EDatabaseError naming the procedure and `name` when it is not a date.
-int64_t DayArgument(const TSqliteProcedureContext& call, size_t index, const char* name);
+int64_t DayArgument(const TSqliteProcedureContext& call, const char* name);
 // The server's wall-clock time now.
 int64_t Now();
 

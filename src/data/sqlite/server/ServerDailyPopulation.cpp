@@ -24,9 +24,9 @@ qint64 Average(double heldMs, int64_t spanMs) {
 }  // namespace
 
 void KsspUpdateDailyPopulation(TSqliteProcedureContext& call) {
-  const QString facility = call.Arg(size_t(0)).toString().trimmed();
-  const int64_t first = ServerCustody::DayArgument(call, 1, "StartDate");
-  const int64_t last = ServerCustody::DayArgument(call, 2, "StopDate");
+  const QString facility = call.Arg(QStringLiteral("FaciCode")).toString().trimmed();
+  const int64_t first = ServerCustody::DayArgument(call, "StartDate");
+  const int64_t last = ServerCustody::DayArgument(call, "StopDate");
   const int64_t now = ServerCustody::Now();
 
   TDbResult& result = call.Result;

@@ -253,10 +253,11 @@ void WriteSummary(sqlite3* db, const std::vector<TLine>& lines, const QString& a
 }  // namespace
 
 void SpksJbDocSummary(TSqliteProcedureContext& call) {
-  const int64_t first = ServerCustody::DayArgument(call, 0, "RptBeginingDate");
-  const int64_t last = ServerCustody::DayArgument(call, 1, "RptEndingDate");
-  const QString agency = call.Arg(size_t(2)).toString().trimmed();
-  QStringList facilities = ParseFacilities(call.ProcedureName, call.Arg(size_t(3)).toString());
+  const int64_t first = ServerCustody::DayArgument(call, "RptBeginingDate");
+  const int64_t last = ServerCustody::DayArgument(call, "RptEndingDate");
+  const QString agency = call.Arg(QStringLiteral("Agency")).toString().trimmed();
+  QStringList facilities =
+      ParseFacilities(call.ProcedureName, call.Arg(QStringLiteral("FacilityIds")).toString());
   if (facilities.isEmpty() && !agency.isEmpty()) facilities << agency;
 
   const TsqlDateTime::TParts a = TsqlDateTime::ToParts(first), b = TsqlDateTime::ToParts(last);

@@ -11,11 +11,24 @@ void RegisterEmbeddedLoginRoutines() {
   static std::once_flag once;
   std::call_once(once, [] {
     InitServerLoginCrypto();
-    RegisterSqliteProcedure(QStringLiteral("kssp_Login"), KsspLogin);
-    RegisterSqliteProcedure(QStringLiteral("kssp_Logout"), KsspLogout);
-    RegisterSqliteProcedure(QStringLiteral("kssp_WriteLoginHistory"), KsspWriteLoginHistory);
-    RegisterSqliteProcedure(QStringLiteral("kssp_CheckPasswordStrength"),
-                            KsspCheckPasswordStrength);
+    // Parameters in the order the suite's database declares them.
+    RegisterSqliteProcedure(QStringLiteral("kssp_Login"),
+                            {QStringLiteral("UserName"), QStringLiteral("Password"),
+                             QStringLiteral("PasswordExpired"), QStringLiteral("ErrorMessage"),
+                             QStringLiteral("PrimaryLogin"), QStringLiteral("ModuleName"),
+                             QStringLiteral("ModuleVersion"), QStringLiteral("LoginSessionKey")},
+                            KsspLogin);
+    RegisterSqliteProcedure(QStringLiteral("kssp_Logout"), {QStringLiteral("LoginSessionKey")},
+                            KsspLogout);
+    RegisterSqliteProcedure(QStringLiteral("kssp_WriteLoginHistory"),
+                            {QStringLiteral("UserName"), QStringLiteral("Success"),
+                             QStringLiteral("PrimaryLogin"), QStringLiteral("ModuleName"),
+                             QStringLiteral("ModuleVersion"), QStringLiteral("LoginSessionKey")},
+                            KsspWriteLoginHistory);
+    RegisterSqliteProcedure(
+        QStringLiteral("kssp_CheckPasswordStrength"),
+        {QStringLiteral("UserName"), QStringLiteral("Password"), QStringLiteral("ErrorMessage")},
+        KsspCheckPasswordStrength);
     RegisterSqliteOpenHook(RegisterServerLoginFunctions);
   });
 }

@@ -11,9 +11,15 @@
 void RegisterEmbeddedSuiteRoutines() {
   static std::once_flag once;
   std::call_once(once, [] {
-    RegisterSqliteProcedure(QStringLiteral("kssp_UpdateDailyPopulation"),
-                            KsspUpdateDailyPopulation);
-    RegisterSqliteProcedure(QStringLiteral("spks_jbDocSummary"), SpksJbDocSummary);
+    // Parameters in the order the suite's database declares them.
+    RegisterSqliteProcedure(
+        QStringLiteral("kssp_UpdateDailyPopulation"),
+        {QStringLiteral("FaciCode"), QStringLiteral("StartDate"), QStringLiteral("StopDate")},
+        KsspUpdateDailyPopulation);
+    RegisterSqliteProcedure(QStringLiteral("spks_jbDocSummary"),
+                            {QStringLiteral("RptBeginingDate"), QStringLiteral("RptEndingDate"),
+                             QStringLiteral("Agency"), QStringLiteral("FacilityIds")},
+                            SpksJbDocSummary);
     RegisterSqliteOpenHook(RegisterServerSuiteFunctions);
   });
 }

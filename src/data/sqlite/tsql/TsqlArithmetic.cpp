@@ -1,8 +1,10 @@
 #include "data/sqlite/tsql/TsqlFunctionGroups.h"
 
 #include "data/sqlite/tsql/TsqlDateTime.h"
+#include "data/sqlite/tsql/TsqlTextLimits.h"
 #include "data/sqlite/tsql/TsqlValue.h"
 
+#include <cstring>
 #include <limits>
 
 // T-SQL's + and - over SQLite's storage classes. Date-times are text in the
@@ -88,7 +90,7 @@ void Add(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (IsNumber(other))
       return ResultDateTime(ctx, base + TsqlDateTime::FromDays(sqlite3_value_double(other)));
     int64_t otherMs = 0;
-    if (sqlite3_value_subtype(other) != kTextSubtype && TextAsDateTime(other, otherMs))
+    if (!IsMarkedString(other) && TextAsDateTime(other, otherMs))
       return ResultDateTime(ctx, base + otherMs);
     // Text that is no date: the date-time looking operand was a string after all.
   }
@@ -100,16 +102,21 @@ void Add(sqlite3_context* ctx, int, sqlite3_value** argv) {
     return;
   }
   if (IsNumber(a) || IsNumber(b)) return NumericResult(ctx, a, b, true);
-  // Both text: concatenate the UTF-8 bytes.
-  const int na = sqlite3_value_bytes(a), nb = sqlite3_value_bytes(b);
+  // Both text: concatenate the UTF-8 bytes. SQL Server truncates a join of
+  // two short types at 8,000 bytes, but which operands are short is not
+  // known here (a text column is a large type): only the size of a value
+  // nobody could want is refused.
   const auto* sa = reinterpret_cast<const char*>(sqlite3_value_text(a));
   const auto* sb = reinterpret_cast<const char*>(sqlite3_value_text(b));
-  QByteArray joined;
-  joined.reserve(na + nb);
-  joined.append(sa, na);
-  joined.append(sb, nb);
-  sqlite3_result_text(ctx, joined.constData(), int(joined.size()), SQLITE_TRANSIENT);
-  sqlite3_result_subtype(ctx, kTextSubtype);
+  const int64_t na = sqlite3_value_bytes(a), nb = sqlite3_value_bytes(b);
+  if (!TsqlTextLimits::FitsLongText(ctx, "+", na + nb)) return;
+  auto* joined = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(na + nb + 1)));
+  if (!joined) return sqlite3_result_error_nomem(ctx);
+  if (na) std::memcpy(joined, sa, size_t(na));
+  if (nb) std::memcpy(joined + na, sb, size_t(nb));
+  sqlite3_result_text64(ctx, joined, sqlite3_uint64(na + nb), sqlite3_free, SQLITE_UTF8);
+  const bool longText = TsqlTextLimits::IsLongText(a) || TsqlTextLimits::IsLongText(b);
+  sqlite3_result_subtype(ctx, longText ? kLongTextSubtype : kTextSubtype);
 }
 
 void Subtract(sqlite3_context* ctx, int, sqlite3_value** argv) {

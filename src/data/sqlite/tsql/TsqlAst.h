@@ -9,6 +9,10 @@
 // Syntax tree of the T-SQL subset the program writes. Object names are kept
 // already reduced to the object itself (database and schema qualifiers
 // dropped); table hints are not represented at all.
+//
+// Every node carries its Height (1 for a leaf): the parser keeps it so that
+// no tree grows beyond TTsqlParser::kMaxNesting levels, which every
+// recursive walk over the tree (emitter, rewrites, destructors) relies on.
 
 struct TTsqlExpr;
 struct TTsqlQuery;
@@ -64,6 +68,7 @@ struct TTsqlExpr {
   bool HasElse = false;
   bool Qualified = false;  // Function: written with a database or schema qualifier
   int Offset = 0;          // in the batch text
+  int Height = 1;
 };
 
 enum class TTsqlJoinKind { Inner, Left, Right, Full, Cross, Comma, OuterApply, CrossApply };
@@ -81,6 +86,7 @@ struct TTsqlSource {
   TTsqlJoinKind JoinKind = TTsqlJoinKind::Inner;
   TTsqlExprPtr On;
   int Offset = 0;
+  int Height = 1;
 };
 
 struct TTsqlSelectItem {
@@ -123,6 +129,7 @@ struct TTsqlQuery {
   std::vector<TTsqlOrderItem> OrderBy;
   bool Parenthesized = false;
   int Offset = 0;
+  int Height = 1;
 };
 
 enum class TTsqlStatementKind {
@@ -193,5 +200,6 @@ struct TTsqlStatement {
   QString Procedure;  // Call
   QString ResultParameter;
   std::vector<TTsqlExprPtr> Args;
+  QStringList ArgNames;  // Call: "Name" for EXEC's @Name = value, empty when by position
 };
 using TTsqlStatementPtr = std::unique_ptr<TTsqlStatement>;

@@ -60,4 +60,12 @@ void RegisterTsqlCollation(sqlite3* db) {
   if (sqlite3_create_collation_v2(db, "TSQL", SQLITE_UTF8, nullptr, Collate, nullptr) != SQLITE_OK)
     throw EDatabaseError(QStringLiteral("Cannot register the TSQL collation: %1")
                              .arg(QString::fromUtf8(sqlite3_errmsg(db))));
+  // The Bloom filter SQLite (3.38 on) puts in front of an automatic index
+  // hashes text without regard to the comparison's collation: keys equal
+  // under TSQL but of different length ("MAIN" and "main ") would miss each
+  // other in joins on views, CTEs and derived tables. Filters off (the
+  // optimisation bits SQLITE_BloomFilter and SQLITE_BloomPulldown of
+  // sqliteInt.h), the automatic index itself compares with the collation.
+  constexpr int kBloomFilters = 0x00080000 | 0x00100000;
+  sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, db, kBloomFilters);
 }

@@ -1,10 +1,13 @@
 #include "data/sqlite/tsql/TsqlFunctionGroups.h"
 
 #include "data/sqlite/tsql/TsqlDateTime.h"
+#include "data/sqlite/tsql/TsqlTextLimits.h"
 #include "data/sqlite/tsql/TsqlValue.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 // CAST(x AS type) -> ts_cast(x, 'type') and CONVERT(type, x[, style]) ->
@@ -146,7 +149,8 @@ QString NumberText(sqlite3_value* v) {
 // The length in "varchar(30)" / "char(10)"; -1 when none.
 int TypeLength(const char* typeName) {
   const char* open = std::strchr(typeName, '(');
-  return open ? std::atoi(open + 1) : -1;
+  if (!open) return -1;
+  return int(std::clamp<long long>(std::strtoll(open + 1, nullptr, 10), 0, INT_MAX));
 }
 
 void ToText(sqlite3_context* ctx, sqlite3_value* v, const char* typeName, int style,
@@ -170,12 +174,22 @@ void ToText(sqlite3_context* ctx, sqlite3_value* v, const char* typeName, int st
   } else {
     text = Text(v);
   }
+  // "varchar" without a length is varchar(max) (or text): not truncated.
   const int length = TypeLength(typeName);
+  if (length > TsqlTextLimits::kShortText) {
+    Error(ctx,
+          QStringLiteral("The size (%1) given to the type '%2' exceeds the maximum allowed for "
+                         "any data type (%3).")
+              .arg(length)
+              .arg(QString::fromLatin1(typeName).section(u'(', 0, 0))
+              .arg(TsqlTextLimits::kShortText));
+    return;
+  }
   if (length >= 0) {
     if (text.size() > length) text.truncate(length);
     if (std::strncmp(typeName, "char", 4) == 0) text = text.leftJustified(length, u' ');
   }
-  ResultString(ctx, text);
+  ResultString(ctx, text, length < 0);
 }
 
 void ToDateTime(sqlite3_context* ctx, sqlite3_value* v, const char* typeName, int style,

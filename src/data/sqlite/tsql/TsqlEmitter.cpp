@@ -3,6 +3,7 @@
 #include "data/sqlite/server/ServerViewFunctions.h"
 #include "data/sqlite/tsql/TsqlDateTime.h"
 #include "data/sqlite/tsql/TsqlError.h"
+#include "data/sqlite/tsql/TsqlGroupedSubquery.h"
 
 #include <QHash>
 #include <QSet>
@@ -42,6 +43,10 @@
 // - @@ROWCOUNT reads changes(); @@IDENTITY last_insert_rowid().
 // - #temp tables are TEMP tables; IDENTITY columns are INTEGER PRIMARY KEY;
 //   text columns get COLLATE TSQL; TRUNCATE TABLE is DELETE.
+// - A SELECT statement whose select list holds correlated aggregate
+//   subqueries (TsqlGroupedSubquery.h) joins them as grouped tables; the
+//   plain translation goes along as the fallback, for SQLite to run when the
+//   grouped form does not prepare.
 
 namespace {
 
@@ -530,11 +535,16 @@ class TWriter {
   void EmitCreateTable();
   void EmitAssignment(const TTsqlDeclaration& d);
 
+  void EmitSelect();
+
   // Queries
   void EmitQueryFull(const TTsqlQuery& q);
   void EmitCompound(const TTsqlQuery& q);
   void EmitMember(const TTsqlQuery& q, bool leftOperand);
   void EmitCore(const TTsqlSelectCore& core);
+  void EmitGroupedItem(const TTsqlGroupedSubquery& g, const TTsqlSelectItem& item, int number);
+  void EmitGroupedJoin(const TTsqlGroupedSubquery& g, int number);
+  void EmitSubquery(const TTsqlQuery& q);
   void EmitOrderBy(const std::vector<TTsqlOrderItem>& items, const TTsqlSelectCore* core,
                    bool compound);
   static const TTsqlSelectCore* FirstCore(const TTsqlQuery& q);
@@ -550,6 +560,7 @@ class TWriter {
   void EmitFunction(const TTsqlExpr& e);
   void EmitArgs(const std::vector<TTsqlExprPtr>& args, size_t from);
   QString TypeText(const TTsqlTypeName& type, int offset) const;
+  void CheckTypeLength(const TTsqlTypeName& type, int offset) const;
   static bool CanonicalDateLiteral(const QString& text, QString& canonical);
 
   const TTsqlStatement& FStatement;
@@ -557,6 +568,13 @@ class TWriter {
   QString FOut;
   QStringList FParams;
   const TTsqlSelectCore* FIntoCore = nullptr;  // the statement's own SELECT ... INTO
+  // Grouped subqueries: whether to write them (second pass), whether the
+  // statement has any, how many subqueries enclose what is being written,
+  // and the number of the last grouped table.
+  bool FGroupSubqueries = false;
+  bool FGroupable = false;
+  int FSubqueryDepth = 0;
+  int FGroupCount = 0;
 };
 
 void TWriter::Fail(const QString& what, int offset) const {
@@ -591,19 +609,18 @@ std::vector<TTsqlTranslatedStatement> TWriter::Run() {
     case TTsqlStatementKind::Nothing:
       return out;
     case TTsqlStatementKind::Select: {
-      const TTsqlSelectCore* first = FirstCore(*s.Query);
-      if (first && !first->Into.isEmpty()) {
-        FIntoCore = first;
-        FOut += IsTempName(first->Into) ? QStringLiteral("CREATE TEMP TABLE ")
-                                        : QStringLiteral("CREATE TABLE ");
-        FOut += QuoteName(first->Into) + QStringLiteral(" AS ");
-        EmitQueryFull(*s.Query);
-        out.push_back(Finish());
-      } else {
-        EmitQueryFull(*s.Query);
-        out.push_back(Finish());
-        out.back().ReturnsRows = true;
+      EmitSelect();
+      QString plain;
+      if (FGroupable) {
+        // The plain text first, so that both number the parameters alike.
+        plain = FOut;
+        FOut.clear();
+        FGroupSubqueries = true;
+        EmitSelect();
       }
+      out.push_back(Finish());
+      out.back().FallbackSql = plain;
+      out.back().ReturnsRows = FIntoCore == nullptr;
       return out;
     }
     case TTsqlStatementKind::Insert:
@@ -666,13 +683,17 @@ std::vector<TTsqlTranslatedStatement> TWriter::Run() {
     }
     case TTsqlStatementKind::Call: {
       if (!s.Args.empty()) {
-        // The routine reads its arguments by the names of these columns.
+        // The columns name the arguments: a parameter name matches the
+        // routine's parameter of that name, any other goes by position
+        // (SqliteProcedures.h).
         FOut += QStringLiteral("SELECT ");
         for (size_t i = 0; i < s.Args.size(); ++i) {
           if (i) FOut += QStringLiteral(", ");
           const TTsqlExpr& arg = *s.Args[i];
           EmitExpr(arg);
-          if (arg.Kind == TTsqlExprKind::Parameter)
+          if (!s.ArgNames.value(qsizetype(i)).isEmpty())
+            FOut += QStringLiteral(" AS ") + QuoteName(s.ArgNames[qsizetype(i)]);
+          else if (arg.Kind == TTsqlExprKind::Parameter)
             FOut += QStringLiteral(" AS ") + QuoteName(arg.Text);
           else if (arg.Kind == TTsqlExprKind::Variable)
             FOut += QStringLiteral(" AS ") + QuoteName(arg.Text.mid(1));
@@ -689,6 +710,19 @@ std::vector<TTsqlTranslatedStatement> TWriter::Run() {
 }
 
 // ---------------------------------------------------------------- statements
+
+void TWriter::EmitSelect() {
+  const TTsqlQuery& q = *FStatement.Query;
+  const TTsqlSelectCore* first = FirstCore(q);
+  FGroupCount = 0;
+  if (first && !first->Into.isEmpty()) {
+    FIntoCore = first;
+    FOut += IsTempName(first->Into) ? QStringLiteral("CREATE TEMP TABLE ")
+                                    : QStringLiteral("CREATE TABLE ");
+    FOut += QuoteName(first->Into) + QStringLiteral(" AS ");
+  }
+  EmitQueryFull(q);
+}
 
 void TWriter::EmitInsert() {
   const TTsqlStatement& s = FStatement;
@@ -894,6 +928,7 @@ void TWriter::EmitAssignment(const TTsqlDeclaration& d) {
   }
   bool known = false;
   const QString typeText = d.Type.Name.isEmpty() ? QString() : NormalizeType(d.Type, known);
+  CheckTypeLength(d.Type, FStatement.Begin);
   if (!known) {
     EmitExpr(*d.Value);
     return;
@@ -1000,11 +1035,25 @@ void TWriter::EmitCore(const TTsqlSelectCore& core) {
   if (!core.Into.isEmpty() && &core != FIntoCore)
     Fail(QStringLiteral("unsupported construct SELECT ... INTO inside another statement"),
          FStatement.Begin);
+  // Only a SELECT no subquery encloses may join grouped tables.
+  std::vector<TTsqlGroupedSubquery> grouped;
+  if (FSubqueryDepth == 0) grouped = FindGroupedSubqueries(core);
+  if (!grouped.empty()) FGroupable = true;
+  if (!FGroupSubqueries) grouped.clear();
+  const int firstGroup = FGroupCount + 1;
+  FGroupCount += int(grouped.size());
+
   FOut += QStringLiteral("SELECT ");
   if (core.Distinct) FOut += QStringLiteral("DISTINCT ");
+  size_t next = 0;
   for (size_t i = 0; i < core.Items.size(); ++i) {
     const TTsqlSelectItem& item = core.Items[i];
     if (i) FOut += QStringLiteral(", ");
+    if (next < grouped.size() && grouped[next].Item == i) {
+      EmitGroupedItem(grouped[next], item, firstGroup + int(next));
+      ++next;
+      continue;
+    }
     // (c.STATUS) keeps the name STATUS: drop the parentheses of a lone column.
     const TTsqlExpr& u = Unparen(*item.Expr);
     EmitExpr(u.Kind == TTsqlExprKind::Column ? u : *item.Expr);
@@ -1013,6 +1062,7 @@ void TWriter::EmitCore(const TTsqlSelectCore& core) {
   if (core.From) {
     FOut += QStringLiteral(" FROM ");
     EmitSource(*core.From);
+    for (size_t g = 0; g < grouped.size(); ++g) EmitGroupedJoin(grouped[g], firstGroup + int(g));
   }
   if (core.Where) {
     FOut += QStringLiteral(" WHERE ");
@@ -1026,6 +1076,55 @@ void TWriter::EmitCore(const TTsqlSelectCore& core) {
     FOut += QStringLiteral(" HAVING ");
     EmitExpr(*core.Having);
   }
+}
+
+// The value of a grouped subquery, under the name the subquery gave its
+// column: its alias, or (as SQLite names an expression) its own text.
+void TWriter::EmitGroupedItem(const TTsqlGroupedSubquery& g, const TTsqlSelectItem& item,
+                              int number) {
+  QString name = item.Alias;
+  if (name.isEmpty()) {
+    std::swap(name, FOut);
+    EmitExpr(*item.Expr);
+    std::swap(name, FOut);
+  }
+  const QString value = QStringLiteral("ts_grp%1.ts_v").arg(number);
+  FOut += g.Count ? QStringLiteral("coalesce(%1, 0)").arg(value) : value;
+  FOut += QStringLiteral(" AS ") + QuoteName(name);
+}
+
+void TWriter::EmitGroupedJoin(const TTsqlGroupedSubquery& g, int number) {
+  const QString table = QStringLiteral("ts_grp%1").arg(number);
+  FOut += QStringLiteral(" LEFT JOIN (SELECT ");
+  for (size_t k = 0; k < g.Keys.size(); ++k) {
+    EmitExpr(*g.Keys[k].Inner);
+    FOut += QStringLiteral(" AS ts_k%1, ").arg(k + 1);
+  }
+  EmitExpr(*g.Aggregate);
+  FOut += QStringLiteral(" AS ts_v FROM ");
+  EmitSource(*g.Inner->From);
+  for (size_t f = 0; f < g.Filters.size(); ++f) {
+    FOut += f ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
+    EmitChild(*g.Filters[f], kLevelAnd, true);
+  }
+  FOut += QStringLiteral(" GROUP BY ");
+  for (size_t k = 0; k < g.Keys.size(); ++k) {
+    if (k) FOut += QStringLiteral(", ");
+    EmitExpr(*g.Keys[k].Inner);
+  }
+  FOut += QStringLiteral(") AS ") + table + QStringLiteral(" ON ");
+  // The group's key on the left: compared with the collation it was grouped by.
+  for (size_t k = 0; k < g.Keys.size(); ++k) {
+    if (k) FOut += QStringLiteral(" AND ");
+    FOut += table + QStringLiteral(".ts_k%1 = ").arg(k + 1);
+    EmitExpr(*g.Keys[k].Outer);
+  }
+}
+
+void TWriter::EmitSubquery(const TTsqlQuery& q) {
+  ++FSubqueryDepth;
+  EmitQueryFull(q);
+  --FSubqueryDepth;
 }
 
 void TWriter::EmitOrderBy(const std::vector<TTsqlOrderItem>& items, const TTsqlSelectCore* core,
@@ -1239,7 +1338,11 @@ void TWriter::EmitExpr(const TTsqlExpr& e) {
         EmitExpr(*e.Args[0]);
       } else {
         FOut += e.Text;
+        const qsizetype operand = FOut.size();
         EmitChild(*e.Args[0], kLevelUnary, false);
+        // "- -1" must not become "--1", which SQLite reads as a comment.
+        if (FOut.size() > operand && FOut[operand] == u'-' && e.Text == QLatin1String("-"))
+          FOut.insert(operand, u' ');
       }
       return;
     case TTsqlExprKind::Binary: {
@@ -1263,15 +1366,11 @@ void TWriter::EmitExpr(const TTsqlExpr& e) {
         return;
       }
       if (op == QLatin1String("^")) {  // SQLite has no XOR
-        FOut += QStringLiteral("((");
+        FOut += QStringLiteral("ts_bitxor(");
         EmitExpr(a);
-        FOut += QStringLiteral(") | (");
+        FOut += QStringLiteral(", ");
         EmitExpr(b);
-        FOut += QStringLiteral(")) - ((");
-        EmitExpr(a);
-        FOut += QStringLiteral(") & (");
-        EmitExpr(b);
-        FOut += QStringLiteral("))");
+        FOut += u')';
         return;
       }
       const int level = Level(e);
@@ -1369,7 +1468,7 @@ void TWriter::EmitExpr(const TTsqlExpr& e) {
     case TTsqlExprKind::InQuery:
       EmitChild(*e.Args[0], kLevelCompare, true);
       FOut += e.Negated ? QStringLiteral(" NOT IN (") : QStringLiteral(" IN (");
-      EmitQueryFull(*e.Query);
+      EmitSubquery(*e.Query);
       FOut += u')';
       return;
     case TTsqlExprKind::Like:
@@ -1384,12 +1483,12 @@ void TWriter::EmitExpr(const TTsqlExpr& e) {
       return;
     case TTsqlExprKind::Exists:
       FOut += QStringLiteral("EXISTS (");
-      EmitQueryFull(*e.Query);
+      EmitSubquery(*e.Query);
       FOut += u')';
       return;
     case TTsqlExprKind::Subquery:
       FOut += u'(';
-      EmitQueryFull(*e.Query);
+      EmitSubquery(*e.Query);
       FOut += u')';
       return;
     case TTsqlExprKind::Collate: {
@@ -1412,7 +1511,27 @@ QString TWriter::TypeText(const TTsqlTypeName& type, int offset) const {
   bool known = false;
   const QString typeText = NormalizeType(type, known);
   if (!known) Fail(QStringLiteral("unsupported construct data type %1").arg(type.Name), offset);
+  CheckTypeLength(type, offset);
   return typeText;
+}
+
+// As SQL Server: a length beyond what the type holds is an error, which
+// also keeps char(n) from padding a value to any size.
+void TWriter::CheckTypeLength(const TTsqlTypeName& type, int offset) const {
+  if (type.Args.isEmpty() || type.Args.first() == QLatin1String("max")) return;
+  static const QSet<QString> sized = {QStringLiteral("char"),   QStringLiteral("varchar"),
+                                      QStringLiteral("binary"), QStringLiteral("varbinary"),
+                                      QStringLiteral("nchar"),  QStringLiteral("nvarchar")};
+  if (!sized.contains(type.Name)) return;
+  const int most = type.Name.startsWith(u'n') ? 4000 : 8000;
+  bool ok = false;
+  const qlonglong length = type.Args.first().toLongLong(&ok);
+  if (!ok || length > most)
+    Fail(QStringLiteral("the size (%1) given to the type '%2' exceeds the maximum allowed for any "
+                        "data type (%3)")
+             .arg(type.Args.first(), type.Name)
+             .arg(most),
+         offset);
 }
 
 void TWriter::EmitFunction(const TTsqlExpr& e) {

@@ -27,6 +27,10 @@ struct TTsqlTranslatedStatement {
   QString ResultParameter;  // CallProcedure: parameter receiving the return value, if any
   bool ReturnsRows = false;
   QString Source;  // the T-SQL statement, for messages
+  // Execute: the same statement without its grouped subqueries, when Sql
+  // has any (TsqlGroupedSubquery.h); run instead when Sql does not prepare.
+  // Same markers and ParamNames as Sql.
+  QString FallbackSql{};
 };
 
 // Turns parsed statements into SQLite SQL with T-SQL semantics (the rules

@@ -12,6 +12,13 @@ class ETsqlError : public EDatabaseError {
   using EDatabaseError::EDatabaseError;
 };
 
+// A statement nested beyond what the translator accepts ("statement nested
+// too deeply"); no alternative reading of the text can get around it.
+class ETsqlNestingError : public ETsqlError {
+ public:
+  using ETsqlError::ETsqlError;
+};
+
 // Builds the message of a translation failure: what went wrong, where
 // (line and column within the batch), and the statement it belongs to.
 inline QString TsqlErrorMessage(const QString& what, int line, int column,

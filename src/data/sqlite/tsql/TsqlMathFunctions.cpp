@@ -108,6 +108,14 @@ void Sqrt(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_double(ctx, std::sqrt(x));
 }
 
+// a ^ b: the operands as SQLite's own | and & take them (whole numbers,
+// text and fractions cut to integers). One call, so that a chain of ^ does
+// not write every operand twice per level as (a | b) - (a & b) would.
+void BitXor(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (IsNull(argv[0]) || IsNull(argv[1])) return sqlite3_result_null(ctx);
+  sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]) ^ sqlite3_value_int64(argv[1]));
+}
+
 }  // namespace
 
 void RegisterTsqlMathFunctions(sqlite3* db) {
@@ -118,4 +126,5 @@ void RegisterTsqlMathFunctions(sqlite3* db) {
   Register(db, "ts_sign", 1, Sign);
   Register(db, "ts_power", 2, Power);
   Register(db, "ts_sqrt", 1, Sqrt);
+  Register(db, "ts_bitxor", 2, BitXor);
 }

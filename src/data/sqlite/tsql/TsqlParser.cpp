@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // Words that T-SQL reserves: never an implicit alias, never a bare column.
@@ -222,7 +224,7 @@ void TTsqlParser::ExpectSymbol(QLatin1StringView symbol) {
          Peek());
 }
 
-void TTsqlParser::Fail(const QString& what, const TTsqlToken& at) const {
+QString TTsqlParser::FailureMessage(const QString& what, const TTsqlToken& at) const {
   // Quote the statement from its start to the next ";" (or the batch end).
   int end = int(FBatch.size());
   for (size_t i = size_t(FPos); i < FTokens.size(); ++i) {
@@ -232,8 +234,12 @@ void TTsqlParser::Fail(const QString& what, const TTsqlToken& at) const {
     }
   }
   if (end < at.Offset + at.Length) end = int(FBatch.size());
-  throw ETsqlError(TsqlErrorMessage(what, at.Line, at.Column,
-                                    FBatch.mid(FStatementBegin, end - FStatementBegin)));
+  return TsqlErrorMessage(what, at.Line, at.Column,
+                          FBatch.mid(FStatementBegin, end - FStatementBegin));
+}
+
+void TTsqlParser::Fail(const QString& what, const TTsqlToken& at) const {
+  throw ETsqlError(FailureMessage(what, at));
 }
 
 void TTsqlParser::Unexpected(const TTsqlToken& at) const {
@@ -243,6 +249,59 @@ void TTsqlParser::Unexpected(const TTsqlToken& at) const {
 
 void TTsqlParser::Unsupported(const QString& construct, const TTsqlToken& at) const {
   Fail(QStringLiteral("unsupported construct %1").arg(construct), at);
+}
+
+void TTsqlParser::FailNesting() const {
+  throw ETsqlNestingError(FailureMessage(QStringLiteral("statement nested too deeply"), Peek()));
+}
+
+// ---------------------------------------------------------------- nesting
+
+TTsqlParser::TNesting::TNesting(TTsqlParser& parser) : FParser(parser) {
+  if (FParser.FNesting >= kMaxNesting) FParser.FailNesting();
+  ++FParser.FNesting;
+}
+
+void TTsqlParser::CheckHeight(int height) const {
+  if (height > kMaxNesting) FailNesting();
+}
+
+void TTsqlParser::Seal(TTsqlExpr& e) const {
+  int below = e.Query ? e.Query->Height : 0;
+  for (const TTsqlExprPtr& a : e.Args) below = std::max(below, a->Height);
+  e.Height = below + 1;
+  CheckHeight(e.Height);
+}
+
+void TTsqlParser::Seal(TTsqlQuery& q) const {
+  int below = 0;
+  auto expr = [&below](const TTsqlExprPtr& e) {
+    if (e) below = std::max(below, e->Height);
+  };
+  for (const TTsqlCte& cte : q.With) below = std::max(below, cte.Query->Height);
+  if (const TTsqlSelectCore* core = q.Core.get()) {
+    expr(core->Top);
+    for (const TTsqlSelectItem& item : core->Items) expr(item.Expr);
+    if (core->From) below = std::max(below, core->From->Height);
+    expr(core->Where);
+    for (const TTsqlExprPtr& g : core->GroupBy) expr(g);
+    expr(core->Having);
+  }
+  if (q.Left) below = std::max(below, q.Left->Height);
+  if (q.Right) below = std::max(below, q.Right->Height);
+  for (const TTsqlOrderItem& item : q.OrderBy) expr(item.Expr);
+  q.Height = below + 1;
+  CheckHeight(q.Height);
+}
+
+void TTsqlParser::Seal(TTsqlSource& s) const {
+  int below = s.Query ? s.Query->Height : 0;
+  for (const TTsqlExprPtr& a : s.Args) below = std::max(below, a->Height);
+  if (s.Left) below = std::max(below, s.Left->Height);
+  if (s.Right) below = std::max(below, s.Right->Height);
+  if (s.On) below = std::max(below, s.On->Height);
+  s.Height = below + 1;
+  CheckHeight(s.Height);
 }
 
 bool TTsqlParser::IsReserved(const TTsqlToken& token) {
@@ -673,9 +732,19 @@ TTsqlStatementPtr TTsqlParser::ParseExec() {
   s->Procedure = ParseObjectName();
   if (AtEnd() || Peek().IsSymbol(QLatin1StringView(";")) || IsReserved(Peek())) return s;
   do {
-    if (Peek().Kind == TTsqlTokenKind::Variable && Peek(1).IsSymbol(QLatin1StringView("=")))
-      Unsupported(QStringLiteral("named procedure arguments"), Peek());
+    // @Name = value names the parameter; after one, every argument must.
+    QString name;
+    if (Peek().Kind == TTsqlTokenKind::Variable && Peek(1).IsSymbol(QLatin1StringView("="))) {
+      name = Take().Text.mid(1);
+      Take();
+    } else if (!s->ArgNames.isEmpty() && !s->ArgNames.last().isEmpty()) {
+      Fail(QStringLiteral("must pass parameter number %1 and subsequent parameters as '@name = "
+                          "value'")
+               .arg(s->Args.size() + 1),
+           Peek());
+    }
     s->Args.push_back(ParseExpr());
+    s->ArgNames << name;
     if (Peek().Is(QLatin1StringView("OUTPUT")) || Peek().Is(QLatin1StringView("OUT")))
       Unsupported(QStringLiteral("OUTPUT arguments of EXEC"), Peek());
   } while (TakeSymbol(QLatin1StringView(",")));
@@ -730,7 +799,7 @@ TTsqlQueryPtr TTsqlParser::ParseQueryWithCtes() {
       ExpectKeyword(QLatin1StringView("AS"));
       ExpectSymbol(QLatin1StringView("("));
       cte.Query = ParseQueryExpression();
-      if (Peek().Is(QLatin1StringView("ORDER"))) ParseOrderBy(cte.Query->OrderBy);
+      ParseTrailingOrderBy(*cte.Query);
       ExpectSymbol(QLatin1StringView(")"));
       ctes.push_back(std::move(cte));
     } while (TakeSymbol(QLatin1StringView(",")));
@@ -749,10 +818,12 @@ TTsqlQueryPtr TTsqlParser::ParseQueryWithCtes() {
     ParseOrderBy(query->OrderBy);
   }
   query->With = std::move(ctes);
+  Seal(*query);
   return query;
 }
 
 TTsqlQueryPtr TTsqlParser::ParseQueryExpression() {
+  const TNesting nesting(*this);
   TTsqlQueryPtr left = ParseQueryTerm();
   for (;;) {
     TTsqlSetOp op;
@@ -770,6 +841,7 @@ TTsqlQueryPtr TTsqlParser::ParseQueryExpression() {
     compound->Op = op;
     compound->Left = std::move(left);
     compound->Right = ParseQueryTerm();
+    Seal(*compound);
     left = std::move(compound);
   }
 }
@@ -782,6 +854,7 @@ TTsqlQueryPtr TTsqlParser::ParseQueryTerm() {
     compound->Op = TTsqlSetOp::Intersect;
     compound->Left = std::move(left);
     compound->Right = ParseQueryPrimary();
+    Seal(*compound);
     left = std::move(compound);
   }
   return left;
@@ -792,7 +865,7 @@ TTsqlQueryPtr TTsqlParser::ParseQueryPrimary() {
   if (t.IsSymbol(QLatin1StringView("("))) {
     Take();
     TTsqlQueryPtr inner = ParseQueryExpression();
-    if (Peek().Is(QLatin1StringView("ORDER"))) ParseOrderBy(inner->OrderBy);
+    ParseTrailingOrderBy(*inner);
     ExpectSymbol(QLatin1StringView(")"));
     inner->Parenthesized = true;
     return inner;
@@ -801,6 +874,7 @@ TTsqlQueryPtr TTsqlParser::ParseQueryPrimary() {
   auto q = std::make_unique<TTsqlQuery>();
   q->Offset = t.Offset;
   q->Core = ParseSelectCore();
+  Seal(*q);
   return q;
 }
 
@@ -822,6 +896,7 @@ std::unique_ptr<TTsqlSelectCore> TTsqlParser::ParseSelectCore() {
           n.Kind != TTsqlTokenKind::Variable)
         Unexpected(n);
       core->Top = ParsePrefix();
+      Seal(*core->Top);
     }
     if (Peek().Is(QLatin1StringView("PERCENT")))
       Unsupported(QStringLiteral("TOP ... PERCENT"), top);
@@ -861,6 +936,12 @@ void TTsqlParser::ParseOrderBy(std::vector<TTsqlOrderItem>& into) {
     Unsupported(QStringLiteral("OFFSET ... FETCH"), Peek());
 }
 
+void TTsqlParser::ParseTrailingOrderBy(TTsqlQuery& query) {
+  if (!Peek().Is(QLatin1StringView("ORDER"))) return;
+  ParseOrderBy(query.OrderBy);
+  Seal(query);
+}
+
 TTsqlSelectItem TTsqlParser::ParseSelectItem() {
   TTsqlSelectItem item;
   const TTsqlToken& t = Peek();
@@ -888,15 +969,20 @@ TTsqlSelectItem TTsqlParser::ParseSelectItem() {
 }
 
 bool TTsqlParser::IsQueryAhead() const {
-  // At "(": skip further "(" and look for SELECT or WITH.
+  // At "(": skip further "(" and look for SELECT. A run of more "(" than may
+  // nest is no query the parser would take anyway; stopping there keeps a
+  // hostile run of parentheses from being scanned again at every level.
   int i = 0;
-  while (Peek(i).IsSymbol(QLatin1StringView("("))) ++i;
+  while (Peek(i).IsSymbol(QLatin1StringView("("))) {
+    if (++i > kMaxNesting) return false;
+  }
   return Peek(i).Is(QLatin1StringView("SELECT"));
 }
 
 // ---------------------------------------------------------------- sources
 
 TTsqlSourcePtr TTsqlParser::ParseFrom() {
+  const TNesting nesting(*this);
   TTsqlSourcePtr left = ParseJoinChain();
   while (Peek().IsSymbol(QLatin1StringView(","))) {
     const TTsqlToken& comma = Take();
@@ -906,6 +992,7 @@ TTsqlSourcePtr TTsqlParser::ParseFrom() {
     join->Offset = comma.Offset;
     join->Left = std::move(left);
     join->Right = ParseJoinChain();
+    Seal(*join);
     left = std::move(join);
   }
   return left;
@@ -962,6 +1049,7 @@ TTsqlSourcePtr TTsqlParser::ParseJoinChain() {
       ExpectKeyword(QLatin1StringView("ON"));
       join->On = ParseExpr();
     }
+    Seal(*join);
     left = std::move(join);
   }
 }
@@ -975,12 +1063,13 @@ TTsqlSourcePtr TTsqlParser::ParseSourcePrimary() {
       Take();
       source->Kind = TTsqlSourceKind::Derived;
       source->Query = ParseQueryExpression();
-      if (Peek().Is(QLatin1StringView("ORDER"))) ParseOrderBy(source->Query->OrderBy);
+      ParseTrailingOrderBy(*source->Query);
       ExpectSymbol(QLatin1StringView(")"));
       SkipTableHints(*source);
       if (source->Alias.isEmpty()) Fail(QStringLiteral("a derived table needs an alias"), Peek());
       if (Peek().IsSymbol(QLatin1StringView("(")))
         Unsupported(QStringLiteral("column list of a derived table"), Peek());
+      Seal(*source);
       return source;
     }
     // A parenthesised join.
@@ -1006,6 +1095,7 @@ TTsqlSourcePtr TTsqlParser::ParseSourcePrimary() {
     source->Kind = TTsqlSourceKind::Table;
   }
   SkipTableHints(*source);
+  Seal(*source);
   return source;
 }
 
@@ -1109,7 +1199,9 @@ QString TTsqlParser::VariableName(const TTsqlToken& token) const {
 }
 
 TTsqlExprPtr TTsqlParser::ParseExpr(int minPower) {
+  const TNesting nesting(*this);
   TTsqlExprPtr left = ParsePrefix();
+  Seal(*left);
   for (;;) {
     const TTsqlToken& t = Peek();
     int power = -1;
@@ -1184,7 +1276,7 @@ TTsqlExprPtr TTsqlParser::ParseExpr(int minPower) {
         e->Negated = negated;
         e->Args.push_back(std::move(left));
         e->Query = ParseQueryExpression();
-        if (Peek().Is(QLatin1StringView("ORDER"))) ParseOrderBy(e->Query->OrderBy);
+        ParseTrailingOrderBy(*e->Query);
         ExpectSymbol(QLatin1StringView(")"));
         left = std::move(e);
       } else {
@@ -1224,6 +1316,7 @@ TTsqlExprPtr TTsqlParser::ParseExpr(int minPower) {
       e->Args.push_back(ParseExpr(power));
       left = std::move(e);
     }
+    Seal(*left);
   }
 }
 
@@ -1301,7 +1394,7 @@ TTsqlExprPtr TTsqlParser::ParsePrefix() {
     ExpectSymbol(QLatin1StringView("("));
     auto e = MakeExpr(TTsqlExprKind::Exists, t);
     e->Query = ParseQueryExpression();
-    if (Peek().Is(QLatin1StringView("ORDER"))) ParseOrderBy(e->Query->OrderBy);
+    ParseTrailingOrderBy(*e->Query);
     ExpectSymbol(QLatin1StringView(")"));
     return e;
   }
@@ -1418,7 +1511,7 @@ TTsqlExprPtr TTsqlParser::ParseParenthesized() {
     Take();
     auto e = MakeExpr(TTsqlExprKind::Subquery, open);
     e->Query = ParseQueryExpression();
-    if (Peek().Is(QLatin1StringView("ORDER"))) ParseOrderBy(e->Query->OrderBy);
+    ParseTrailingOrderBy(*e->Query);
     ExpectSymbol(QLatin1StringView(")"));
     return e;
   }
@@ -1431,9 +1524,11 @@ TTsqlExprPtr TTsqlParser::ParseParenthesized() {
       Take();
       auto e = MakeExpr(TTsqlExprKind::Subquery, open);
       e->Query = ParseQueryExpression();
-      if (Peek().Is(QLatin1StringView("ORDER"))) ParseOrderBy(e->Query->OrderBy);
+      ParseTrailingOrderBy(*e->Query);
       ExpectSymbol(QLatin1StringView(")"));
       return e;
+    } catch (const ETsqlNestingError&) {
+      throw;  // the other reading nests as deep
     } catch (const ETsqlError&) {
       FPos = saved;
     }

@@ -36,6 +36,7 @@ class TTsqlStatementTranslator : public ISqliteStatementTranslator {
       s.Procedure = t.Procedure;
       s.ResultParameter = t.ResultParameter;
       s.Source = t.Source;
+      s.FallbackSql = t.FallbackSql;
       statements.push_back(std::move(s));
     }
     return statements;

@@ -1,6 +1,7 @@
 #include "data/sqlite/tsql/TsqlFunctionGroups.h"
 
 #include "data/sqlite/tsql/TsqlCollation.h"
+#include "data/sqlite/tsql/TsqlTextLimits.h"
 #include "data/sqlite/tsql/TsqlValue.h"
 
 #include <QUuid>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include <cmath>
+#include <cstring>
 
 // String functions with T-SQL semantics: positions count from 1, searches
 // ignore case (the suite's collation is case-insensitive), any NULL argument
@@ -16,6 +18,9 @@
 namespace {
 
 using namespace TsqlValue;
+using TsqlTextLimits::FitsLongText;
+using TsqlTextLimits::IsLongText;
+using TsqlTextLimits::kShortText;
 
 bool AnyNull(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   for (int i = 0; i < argc; ++i) {
@@ -44,6 +49,16 @@ bool IntArg(sqlite3_context* ctx, sqlite3_value* v, int64_t& out) {
         QStringLiteral("Conversion failed when converting the varchar value '%1' to data type int.")
             .arg(Text(v)));
   return false;
+}
+
+// The text cut to what a short type holds, never between the halves of a
+// surrogate pair.
+QString ShortText(QString text) {
+  if (text.size() <= kShortText) return text;
+  qsizetype n = kShortText;
+  if (text[n - 1].isHighSurrogate()) --n;
+  text.truncate(n);
+  return text;
 }
 
 QString WithoutTrailingBlanks(const QString& s) {
@@ -146,37 +161,84 @@ void Lower(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   ResultString(ctx, Text(argv[0]).toLower());
 }
 
+// REPLACE(s, find, with): every occurrence, found without regard to case.
+// As on SQL Server the result is cut at 8,000 bytes unless s is of a large
+// type; the length is counted before the result is built.
 void Replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (AnyNull(ctx, argc, argv)) return;
-  QString s = Text(argv[0]);
+  const bool longText = IsLongText(argv[0]);
+  const QString s = Text(argv[0]);
   const QString find = Text(argv[1]);
-  if (!find.isEmpty()) s.replace(find, Text(argv[2]), Qt::CaseInsensitive);
-  ResultString(ctx, s);
+  const QString with = Text(argv[2]);
+  if (find.isEmpty()) return ResultString(ctx, s, longText);
+  int64_t found = 0;
+  for (qsizetype i = s.indexOf(find, 0, Qt::CaseInsensitive); i >= 0;
+       i = s.indexOf(find, i + find.size(), Qt::CaseInsensitive))
+    ++found;
+  if (longText &&
+      !FitsLongText(ctx, "REPLACE", sqlite3_value_bytes(argv[0]) + found * with.toUtf8().size()))
+    return;
+  const int64_t length = s.size() + found * (with.size() - find.size());
+  const int64_t keep = longText ? length : std::min(length, kShortText);
+  QString out;
+  out.reserve(qsizetype(keep));
+  qsizetype from = 0;
+  for (qsizetype i = s.indexOf(find, 0, Qt::CaseInsensitive); i >= 0 && out.size() < keep;
+       i = s.indexOf(find, i + find.size(), Qt::CaseInsensitive)) {
+    out += QStringView(s).mid(from, i - from);
+    out += QStringView(with).left(qsizetype(keep) - std::min<qsizetype>(out.size(), keep));
+    from = i + find.size();
+  }
+  if (out.size() < keep) out += QStringView(s).mid(from);
+  ResultString(ctx, longText ? out : ShortText(out), longText);
 }
 
+// REPLICATE(s, n): NULL for a negative n. Of a short type the result is cut
+// at 8,000 bytes, as SQL Server does; of a large type it is refused past the
+// library's limit, before anything is allocated.
 void Replicate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (AnyNull(ctx, argc, argv)) return;
   int64_t n = 0;
   if (!IntArg(ctx, argv[1], n)) return;
   if (n < 0) return sqlite3_result_null(ctx);
-  ResultString(ctx, Text(argv[0]).repeated(qsizetype(std::min<int64_t>(n, 1 << 24))));
+  const bool longText = IsLongText(argv[0]);
+  const auto* unit = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+  const int64_t unitBytes = sqlite3_value_bytes(argv[0]);
+  if (n == 0 || unitBytes == 0) return ResultString(ctx, QString(), longText);
+  if (!longText) {
+    const QString text = QString::fromUtf8(unit, qsizetype(unitBytes));
+    const int64_t copies = std::min<int64_t>(n, kShortText / text.size() + 1);
+    return ResultString(ctx, ShortText(text.repeated(qsizetype(copies))));
+  }
+  int64_t bytes = 0;
+  if (__builtin_mul_overflow(unitBytes, n, &bytes)) bytes = INT64_MAX;
+  if (!FitsLongText(ctx, "REPLICATE", bytes)) return;
+  auto* out = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(bytes) + 1));
+  if (!out) return sqlite3_result_error_nomem(ctx);
+  for (int64_t i = 0; i < n; ++i) std::memcpy(out + i * unitBytes, unit, size_t(unitBytes));
+  sqlite3_result_text64(ctx, out, sqlite3_uint64(bytes), sqlite3_free, SQLITE_UTF8);
+  sqlite3_result_subtype(ctx, kLongTextSubtype);
 }
 
+// SPACE(n): NULL for a negative n; at most 8,000 blanks, as on SQL Server.
 void Space(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (AnyNull(ctx, argc, argv)) return;
   int64_t n = 0;
   if (!IntArg(ctx, argv[0], n)) return;
   if (n < 0) return sqlite3_result_null(ctx);
-  ResultString(ctx, QString(qsizetype(std::min<int64_t>(n, 1 << 24)), u' '));
+  ResultString(ctx, QString(qsizetype(std::min(n, kShortText)), u' '));
 }
 
-// STR(number [, length [, decimals]]): right-aligned, '*' when it does not fit.
+// STR(number [, length [, decimals]]): right-aligned, '*' when it does not
+// fit. As SQL Server: NULL for a length outside 1..8000 or negative
+// decimals, at most 16 decimals.
 void Str(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (AnyNull(ctx, argc, argv)) return;
   int64_t length = 10, decimals = 0;
   if (argc > 1 && !IntArg(ctx, argv[1], length)) return;
   if (argc > 2 && !IntArg(ctx, argv[2], decimals)) return;
-  decimals = std::clamp<int64_t>(decimals, 0, 16);
+  if (length < 1 || length > kShortText || decimals < 0) return sqlite3_result_null(ctx);
+  decimals = std::min<int64_t>(decimals, 16);
   bool isInteger = false;
   int64_t integer = 0;
   double value = sqlite3_value_double(argv[0]);
@@ -188,7 +250,7 @@ void Str(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (text.size() > length && decimals > 0)
     text =
         QString::number(value, 'f', int(std::max<int64_t>(0, decimals - (text.size() - length))));
-  if (text.size() > length) text = QString(qsizetype(std::max<int64_t>(length, 0)), u'*');
+  if (text.size() > length) text = QString(qsizetype(length), u'*');
   ResultString(ctx, text.rightJustified(qsizetype(length), u' '));
 }
 

@@ -21,9 +21,13 @@ QString Text(sqlite3_value* v) {
   return text ? QString::fromUtf8(text, sqlite3_value_bytes(v)) : QString();
 }
 
+bool IsMarkedString(sqlite3_value* v) {
+  const unsigned int subtype = sqlite3_value_subtype(v);
+  return subtype == kTextSubtype || subtype == kLongTextSubtype;
+}
+
 bool CanonicalDateTime(sqlite3_value* v, int64_t& ms) {
-  if (sqlite3_value_type(v) != SQLITE_TEXT || sqlite3_value_subtype(v) == kTextSubtype)
-    return false;
+  if (sqlite3_value_type(v) != SQLITE_TEXT || IsMarkedString(v)) return false;
   const int n = sqlite3_value_bytes(v);
   if (n != 19 && n != 23) return false;
   return TsqlDateTime::ParseCanonical(reinterpret_cast<const char*>(sqlite3_value_text(v)), n, ms);
@@ -92,10 +96,11 @@ void ResultDateTime(sqlite3_context* ctx, int64_t ms) {
   sqlite3_result_text(ctx, buffer, n, SQLITE_TRANSIENT);
 }
 
-void ResultString(sqlite3_context* ctx, const QString& text) {
+void ResultString(sqlite3_context* ctx, const QString& text, bool longText) {
   const QByteArray utf8 = text.toUtf8();
-  sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-  sqlite3_result_subtype(ctx, kTextSubtype);
+  sqlite3_result_text64(ctx, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                        SQLITE_UTF8);
+  sqlite3_result_subtype(ctx, longText ? kLongTextSubtype : kTextSubtype);
 }
 
 void ResultNumber(sqlite3_context* ctx, double value) {

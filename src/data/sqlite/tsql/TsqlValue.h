@@ -15,6 +15,9 @@ namespace TsqlValue {
 // varchar, concatenation), so that "CONVERT(varchar, d, 120) + ' '" stays a
 // concatenation although its text looks like a date-time.
 constexpr unsigned int kTextSubtype = 'T';
+// The same for text of a large type (varchar(max), text), which the string
+// functions do not truncate at 8,000 bytes (TsqlTextLimits.h).
+constexpr unsigned int kLongTextSubtype = 'M';
 
 #ifdef SQLITE_RESULT_SUBTYPE
 constexpr int kResultSubtype = SQLITE_RESULT_SUBTYPE;
@@ -25,6 +28,8 @@ constexpr int kResultSubtype = 0;
 bool IsNull(sqlite3_value* v);
 bool IsNumber(sqlite3_value* v);
 QString Text(sqlite3_value* v);
+// Text a function produced as a string (either subtype above).
+bool IsMarkedString(sqlite3_value* v);
 
 // A date-time in the stored canonical form (not text marked as a string).
 bool CanonicalDateTime(sqlite3_value* v, int64_t& ms);
@@ -37,8 +42,9 @@ bool DateTime(sqlite3_value* v, int64_t& ms);
 bool ParseNumber(const QString& text, bool& isInteger, int64_t& integer, double& real);
 
 void ResultDateTime(sqlite3_context* ctx, int64_t ms);
-void ResultString(sqlite3_context* ctx, const QString& text);  // marked as a string
-void ResultNumber(sqlite3_context* ctx, double value);         // integer when whole
+// Marked as a string; `longText` for a value of a large type.
+void ResultString(sqlite3_context* ctx, const QString& text, bool longText = false);
+void ResultNumber(sqlite3_context* ctx, double value);  // integer when whole
 
 // Registers a scalar function; throws EDatabaseError.
 using TFunction = void (*)(sqlite3_context*, int, sqlite3_value**);
