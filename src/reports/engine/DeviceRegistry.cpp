@@ -1,6 +1,8 @@
 #include "reports/engine/DeviceRegistry.h"
 
+#include "reports/engine/CsvFileDevice.h"
 #include "reports/engine/PdfFileDevice.h"
+#include "reports/engine/PngDevice.h"
 #include "reports/engine/PrinterDevice.h"
 #include "reports/engine/TextFileDevice.h"
 #include "reports/engine/XlsxDevice.h"
@@ -59,7 +61,8 @@ TStandardDeviceRegistration::TStandardDeviceRegistration() {
          << registry.Register([] { return std::make_unique<TTextFileDevice>(); })
          << registry.Register([] { return std::make_unique<TCsvFileDevice>(); })
          << registry.Register([] { return std::make_unique<TNoExtensionFileDevice>(); })
-         << registry.Register([] { return std::make_unique<TXlsxFileDevice>(); });
+         << registry.Register([] { return std::make_unique<TXlsxFileDevice>(); })
+         << registry.Register([] { return std::make_unique<TPngFileDevice>(); });
 }
 
 TStandardDeviceRegistration::~TStandardDeviceRegistration() {

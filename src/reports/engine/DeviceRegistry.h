@@ -51,8 +51,8 @@ class TDeviceRegistry {
   std::map<QString, TDeviceInfo, TCaseless> FDevices;
 };
 
-// The standard devices: printer, PDF, text, CSV, file without extension and
-// spreadsheet. Registered for the lifetime of the object (start-up to
+// The standard devices: printer, PDF, text, CSV, file without extension,
+// spreadsheet and PNG pictures. Registered for the lifetime of the object (start-up to
 // shutdown).
 class TStandardDeviceRegistration {
  public:

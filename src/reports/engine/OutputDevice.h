@@ -2,12 +2,9 @@
 
 #include "reports/engine/ReportDeviceError.h"
 #include "reports/engine/ReportDocument.h"
+#include "reports/engine/StagedFiles.h"
 
 #include <QString>
-
-#include <memory>
-
-class QTemporaryFile;
 
 // "The file "<name>" could not be written: <reason>"
 EReportDeviceError FileWriteError(const QString& fileName, const QString& reason);
@@ -40,7 +37,7 @@ class TOutputDevice {
   bool FCancelled = false;
 };
 
-// A device writing one file. The output goes to a temporary file beside the
+// A device writing a file. The output goes to a temporary file beside the
 // target, which replaces the target only when the run completes, so a run
 // that fails or is cancelled leaves no partial file behind.
 class TFileOutputDevice : public TOutputDevice {
@@ -52,6 +49,13 @@ class TFileOutputDevice : public TOutputDevice {
   void SetFileName(const QString& fileName) { FFileName = fileName; }
 
   void Print(const TReportDocument& document) final;
+  // Writes the document into temporaries of `files` without putting them in
+  // place, checking Cancelled() between pages; a caller that delivers
+  // several documents commits them together.
+  virtual void Stage(const TReportDocument& document, TStagedFiles& files);
+  // Why the device would write an empty file for this document ("the report
+  // marks no text for saving"); empty when it has something to write.
+  virtual QString NothingToWrite(const TReportDocument& document) const;
 
  protected:
   // Writes the document to `path`, checking Cancelled() between pages.
@@ -59,22 +63,4 @@ class TFileOutputDevice : public TOutputDevice {
 
  private:
   QString FFileName;
-};
-
-// A temporary file in the target's folder that is renamed over the target
-// on Commit and removed otherwise.
-class TAtomicFile {
- public:
-  explicit TAtomicFile(const QString& target);
-  ~TAtomicFile();
-  TAtomicFile(const TAtomicFile&) = delete;
-  TAtomicFile& operator=(const TAtomicFile&) = delete;
-
-  QString TempPath() const;
-  // Replaces the target with the temporary file. Throws EReportDeviceError.
-  void Commit();
-
- private:
-  QString FTarget;
-  std::unique_ptr<QTemporaryFile> FTemp;
 };

@@ -26,35 +26,40 @@ QPageLayout LayoutOf(const TReportDocument& document, const TReportPage& page) {
 
 }  // namespace
 
+bool TPdfDevice::Write(const TReportDocument& document, QIODevice& out) const {
+  QPdfWriter writer(&out);
+  writer.setResolution(Resolution);
+  writer.setTitle(document.Title);
+  writer.setCreator(QStringLiteral("Tallyhouse"));
+  if (!document.Pages.empty()) writer.setPageLayout(LayoutOf(document, document.Pages.front()));
+  QPainter painter;
+  if (!painter.begin(&writer))
+    throw EReportDeviceError(QStringLiteral("The PDF pages could not be drawn."));
+  const qreal scale = DeviceScale(writer);
+  for (size_t i = 0; i < document.Pages.size(); ++i) {
+    const TReportPage& page = document.Pages[i];
+    if (i > 0) {
+      writer.setPageLayout(LayoutOf(document, page));
+      writer.newPage();
+    }
+    PaintPage(painter, page, scale);
+    if (OnPage && !OnPage(static_cast<int>(i) + 1)) {
+      painter.end();
+      return false;
+    }
+  }
+  painter.end();
+  return true;
+}
+
 bool TPdfDevice::Write(const TReportDocument& document, const QString& fileName) const {
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly))
     throw EReportDeviceError(
         QStringLiteral("Cannot create the file \"%1\": %2").arg(fileName, file.errorString()));
-  {
-    QPdfWriter writer(&file);
-    writer.setResolution(Resolution);
-    writer.setTitle(document.Title);
-    writer.setCreator(QStringLiteral("Tallyhouse"));
-    if (!document.Pages.empty()) writer.setPageLayout(LayoutOf(document, document.Pages.front()));
-    QPainter painter;
-    if (!painter.begin(&writer))
-      throw EReportDeviceError(QStringLiteral("Cannot write PDF pages to \"%1\".").arg(fileName));
-    const qreal scale = DeviceScale(writer);
-    for (size_t i = 0; i < document.Pages.size(); ++i) {
-      const TReportPage& page = document.Pages[i];
-      if (i > 0) {
-        writer.setPageLayout(LayoutOf(document, page));
-        writer.newPage();
-      }
-      PaintPage(painter, page, scale);
-      if (OnPage && !OnPage(static_cast<int>(i) + 1)) {
-        painter.end();
-        file.cancelWriting();
-        return false;
-      }
-    }
-    painter.end();
+  if (!Write(document, static_cast<QIODevice&>(file))) {
+    file.cancelWriting();
+    return false;
   }
   if (!file.commit())
     throw EReportDeviceError(

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QIODevice;
+
 // Writes a document as PDF. The file appears only when it is complete: the
 // pages go to a temporary file beside it that is renamed at the end, so a
 // cancelled or failed run leaves no partial file (and an older file of the
@@ -19,4 +21,8 @@ class TPdfDevice {
 
   // True when written, false when cancelled; throws EReportDeviceError.
   bool Write(const TReportDocument& document, const QString& fileName) const;
+  // The PDF into an open device; false when cancelled. The caller checks
+  // the device for write errors. Throws EReportDeviceError when the pages
+  // cannot be drawn.
+  bool Write(const TReportDocument& document, QIODevice& out) const;
 };

@@ -3,9 +3,9 @@
 #include "reports/engine/PagePainter.h"
 #include "reports/engine/ReportDeviceError.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 
 QImage TPngDevice::RenderPage(const TReportPage& page) const {
   const double pxPerUm = Dpi / 25400.0;
@@ -35,17 +35,44 @@ QStringList TPngDevice::FileNames(const QString& fileName, int pageCount) {
   return names;
 }
 
-QStringList TPngDevice::Write(const TReportDocument& document, const QString& fileName) const {
+namespace {
+
+void WritePicture(const QImage& image, const QString& path, const QString& target) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw FileWriteError(target, file.errorString());
+  if (!image.save(&file, "PNG") || !file.flush())
+    throw FileWriteError(target, file.error() != QFileDevice::NoError
+                                     ? file.errorString()
+                                     : QStringLiteral("the picture could not be encoded"));
+}
+
+}  // namespace
+
+void TPngDevice::Stage(const TReportDocument& document, const QString& fileName,
+                       TStagedFiles& files, const std::function<bool()>& cancelled) const {
   const QStringList names = FileNames(fileName, static_cast<int>(document.Pages.size()));
   for (size_t i = 0; i < document.Pages.size(); ++i) {
+    if (cancelled && cancelled()) return;
     const QString& name = names[static_cast<int>(i)];
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-      throw EReportDeviceError(
-          QStringLiteral("Cannot create the file \"%1\": %2").arg(name, file.errorString()));
-    if (!RenderPage(document.Pages[i]).save(&file, "PNG") || !file.commit())
-      throw EReportDeviceError(
-          QStringLiteral("Cannot write the file \"%1\": %2").arg(name, file.errorString()));
+    WritePicture(RenderPage(document.Pages[i]), files.Add(name), name);
   }
+}
+
+QStringList TPngDevice::Write(const TReportDocument& document, const QString& fileName) const {
+  TStagedFiles files;
+  Stage(document, fileName, files);
+  const QStringList names = files.Targets();
+  files.Commit();
   return names;
+}
+
+void TPngFileDevice::Stage(const TReportDocument& document, TStagedFiles& files) {
+  TPngDevice().Stage(document, FileName(), files, [this] { return Cancelled(); });
+}
+
+void TPngFileDevice::WriteFile(const TReportDocument& document, const QString& path) {
+  // Stage writes every page itself; one file of this device is the first.
+  if (!document.Pages.empty())
+    WritePicture(TPngDevice().RenderPage(document.Pages.front()), path, FileName());
 }

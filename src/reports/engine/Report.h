@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class TReportLabel;
 class TReportPipeline;
 class TReportVariable;
 
@@ -28,6 +29,9 @@ class TReport {
 
   QString Name;
   QString Title;  // document title of the generated pages
+  // The label a heading prints the title in (the agency block's); when Title
+  // is empty the document takes its caption as it stands after generation.
+  const TReportLabel* TitleLabel = nullptr;
   QPageSize PageSize = QPageSize(QPageSize::Letter);
   QPageLayout::Orientation Orientation = QPageLayout::Portrait;
   QMargins MarginsUm = QMargins(6350, 6350, 6350, 6350);  // left, top, right, bottom

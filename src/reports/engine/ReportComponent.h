@@ -5,11 +5,13 @@
 #include <QDateTime>
 #include <QRect>
 #include <QString>
+#include <QVariant>
 
 #include <vector>
 
 class TReport;
 class TReportBand;
+class TReportComponent;
 class TReportPipeline;
 
 // What the generator knows while it runs; handlers read it through TReport.
@@ -36,12 +38,26 @@ class ISubReportRunner {
                        std::vector<int>& breaks) = 0;
 };
 
+// Takes the values a band prints for the document's data table.
+class IBandValues {
+ public:
+  virtual ~IBandValues() = default;
+  // `raw` is the value behind the text (null when there is none);
+  // `rawAsPrinted` says the text shows it under the component's display
+  // format, unchanged by a handler.
+  virtual void Add(const TReportComponent* source, const QString& text, const QVariant& raw,
+                   bool rawAsPrinted) = 0;
+};
+
 // Passed to components while a band prints.
 struct TRenderContext {
   bool Emit = false;  // build draw commands (false while pages are counted or measured)
   std::vector<TDrawCommand>* Out = nullptr;
   TSaveInfo SaveBase;  // report, band and row save numbers of this band instance
   ISubReportRunner* Runner = nullptr;
+  // Set for the bands whose printed values make the data table; components
+  // that print a value report it here.
+  IBandValues* Values = nullptr;
 };
 
 // Anything placed on a band. Geometry in micrometres, relative to the band.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/engine/ReportDataTable.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -170,6 +172,8 @@ struct TReportDocument {
   QPageLayout::Orientation Orientation = QPageLayout::Portrait;
   QMarginsF MarginsMm;  // the layout's margins, for devices that ask
   std::vector<TReportPage> Pages;
+  // The printed detail records as data, for the spreadsheet and CSV devices.
+  TReportDataTable Data;
 };
 
 // Micrometre helpers shared by the engine and the devices.

@@ -1,8 +1,10 @@
 #include "reports/engine/ReportGenerator.h"
 
+#include "reports/engine/DataTableBuilder.h"
 #include "reports/engine/DrawCommandUtil.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportPipeline.h"
+#include "reports/engine/ReportText.h"
 #include "reports/engine/ReportVariable.h"
 
 #include <algorithm>
@@ -154,6 +156,7 @@ class TGenerationRun : public ISubReportRunner {
   std::unordered_map<const TReportGroup*, int> FGroupInstances;
 
   std::shared_ptr<TReportDocument> FDoc;
+  std::unique_ptr<TDataTableBuilder> FData;  // the final pass's printed records
   TReportPage FPage;
   bool FPageOpen = false;
   bool FNewSetPending = false;
@@ -202,6 +205,9 @@ std::shared_ptr<TReportDocument> TGenerationRun::Run() {
 
   FState.PrintDateTime =
       FOptions.PrintDateTime.isValid() ? FOptions.PrintDateTime : QDateTime::currentDateTime();
+  // Read before any band's handler has shown or hidden a component for a
+  // record: the layout as the report set it up names the columns.
+  FData = std::make_unique<TDataTableBuilder>(FRoot);
   if (FRoot.BeforePrint) FRoot.BeforePrint();
   try {
     FPassCount = FRoot.TwoPass ? 2 : 1;
@@ -216,6 +222,9 @@ std::shared_ptr<TReportDocument> TGenerationRun::Run() {
   }
   for (size_t i = 0; i < FDoc->Pages.size(); ++i)
     FDoc->Pages[i].PageCount = FSetCounts[static_cast<size_t>(FPageSets[i])];
+  FDoc->Data = FData->Finish();
+  if (FRoot.Title.isEmpty() && FRoot.TitleLabel && !FRoot.TitleLabel->Caption.trimmed().isEmpty())
+    FDoc->Title = FRoot.TitleLabel->Caption.simplified();
   return FDoc;
 }
 
@@ -384,12 +393,17 @@ TBandOutput TGenerationRun::RenderBand(TReportBand* band, int originX,
   TBandOutput out;
   if (!band) return out;
   if (band->BeforePrint) band->BeforePrint();
-  if (!band->Visible || (band->PrintWhen && !band->PrintWhen())) return out;
+  IBandValues* values = FEmit && FData ? FData->BeginBand(band) : nullptr;
+  if (!band->Visible || (band->PrintWhen && !band->PrintWhen())) {
+    if (values) FData->EndBand(band, false);
+    return out;
+  }
   out.Printed = true;
   TRenderContext ctx;
   ctx.Emit = FEmit;
   ctx.Out = target ? target : &out.Commands;
   ctx.Runner = this;
+  ctx.Values = values;
   ctx.SaveBase.Save = band->Save;
   ctx.SaveBase.ReportSaveNo = band->Report() ? band->Report()->SaveNumber : 0;
   ctx.SaveBase.BandSaveNo = band->EffectiveSaveNumber();
@@ -443,6 +457,7 @@ TBandOutput TGenerationRun::RenderBand(TReportBand* band, int originX,
     }
   }
   if (band->AfterPrint) band->AfterPrint();
+  if (values) FData->EndBand(band, true);
   return out;
 }
 

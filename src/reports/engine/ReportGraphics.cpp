@@ -64,6 +64,9 @@ void TReportCheckBox::Render(TRenderContext& ctx, const QRect& box) {
     return;
   }
   const bool checked = IsChecked();
+  if (ctx.Values)
+    ctx.Values->Add(this, checked ? QStringLiteral("True") : QStringLiteral("False"),
+                    QVariant(checked), true);
   TCheckBoxCommand c;
   c.Box = box;
   c.Checked = checked;

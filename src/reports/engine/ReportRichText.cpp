@@ -122,6 +122,12 @@ void TReportRichText::Render(TRenderContext& ctx, const QRect& box) {
   }
   FHasLayout = false;
   if (!ctx.Emit) return;
+  if (ctx.Values) {
+    // The last paragraph's break is layout, not text.
+    QString text = FLayout.PlainText;
+    while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'))) text.chop(1);
+    ctx.Values->Add(this, text, {}, false);
+  }
   TRichTextCommand c;
   c.Box = box;
   c.PlainText = FLayout.PlainText;

@@ -14,14 +14,24 @@ TTextStyle TReportTextComponent::Style() const {
   return style;
 }
 
-QString TReportTextComponent::Text() {
+QString TReportTextComponent::TextAtRecord(bool& changedByHandler) {
   QString text = BaseText();
-  if (OnGetText) OnGetText(text);
+  changedByHandler = false;
+  if (OnGetText) {
+    const QString base = text;
+    OnGetText(text);
+    changedByHandler = text != base;
+  }
   return text;
 }
 
+QString TReportTextComponent::Text() {
+  bool changed = false;
+  return TextAtRecord(changed);
+}
+
 int TReportTextComponent::Measure(TRenderContext&, std::vector<int>& breaks) {
-  FMeasuredText = Text();
+  FMeasuredText = TextAtRecord(FMeasuredChanged);
   FHasMeasuredText = true;
   const int height = WrappedTextHeight(Style(), FMeasuredText, Box.width(), &breaks);
   return std::max(Box.height(), height);
@@ -29,15 +39,18 @@ int TReportTextComponent::Measure(TRenderContext&, std::vector<int>& breaks) {
 
 void TReportTextComponent::Render(TRenderContext& ctx, const QRect& box) {
   QString text;
+  bool changed = false;
   if (FHasMeasuredText) {
     text = std::move(FMeasuredText);
+    changed = FMeasuredChanged;
     FHasMeasuredText = false;
   } else if (!ctx.Emit && !OnGetText) {
     return;  // nothing to draw and no handler that must see the record
   } else {
-    text = Text();
+    text = TextAtRecord(changed);
   }
   if (!ctx.Emit) return;
+  if (ctx.Values) ctx.Values->Add(this, text, PrintedValue(), !changed);
   const TSaveInfo save = SaveInfo(ctx, SaveAlignOf(Alignment), IsMemo());
   // An empty text draws nothing, but a saved one still holds its place in
   // the text file.

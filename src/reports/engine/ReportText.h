@@ -26,6 +26,9 @@ class TReportTextComponent : public TReportComponent {
 
   // The text as it prints at the current record.
   QString Text();
+  // The value the text shows (null for texts that show none).
+  virtual QVariant PrintedValue() { return {}; }
+  virtual QString PrintedFormat() const { return {}; }
 
   bool Stretches() const override { return Stretch && WordWrap; }
   int Measure(TRenderContext& ctx, std::vector<int>& breaks) override;
@@ -37,8 +40,11 @@ class TReportTextComponent : public TReportComponent {
   TTextStyle Style() const;
 
  private:
+  QString TextAtRecord(bool& changedByHandler);
+
   QString FMeasuredText;
   bool FHasMeasuredText = false;
+  bool FMeasuredChanged = false;
 };
 
 class TReportLabel : public TReportTextComponent {
@@ -60,6 +66,9 @@ class TReportDBText : public TReportTextComponent {
   TFieldLink Field;
   QString DisplayFormat;
   bool BlankWhenZero = false;
+
+  QVariant PrintedValue() override { return Field.Value(); }
+  QString PrintedFormat() const override { return DisplayFormat; }
 
  protected:
   QString BaseText() override;

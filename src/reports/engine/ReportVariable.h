@@ -26,6 +26,9 @@ class TReportVariable : public TReportTextComponent {
   QVariant InitialValue = 0;
   std::function<void(QVariant& value)> OnCalc;
 
+  QVariant PrintedValue() override { return FValue; }
+  QString PrintedFormat() const override { return DisplayFormat; }
+
   const QVariant& Value() const { return FValue; }
   void SetValue(const QVariant& value) { FValue = value; }
   void Reset() { FValue = InitialValue; }

@@ -53,3 +53,14 @@ std::vector<TSavedLine> SavedTextLines(const TReportPage& page) {
   }
   return lines;
 }
+
+bool HasSavedText(const TReportDocument& document) {
+  for (const TReportPage& page : document.Pages)
+    for (const TDrawCommand& command : page.Commands) {
+      if (const auto* text = std::get_if<TTextCommand>(&command); text && text->Save.Save)
+        return true;
+      if (const auto* rich = std::get_if<TRichTextCommand>(&command); rich && rich->Save.Save)
+        return true;
+    }
+  return false;
+}

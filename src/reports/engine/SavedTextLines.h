@@ -25,3 +25,6 @@ QString SaveOrderKey(const TSaveInfo& save);
 // same report, band and row save numbers form one line. Empty when the page
 // has nothing to save.
 std::vector<TSavedLine> SavedTextLines(const TReportPage& page);
+
+// Whether any page of the document has a text marked to be saved.
+bool HasSavedText(const TReportDocument& document);

@@ -42,6 +42,8 @@ TAgencyHeader AddAgencyHeader(TBandBuilder& band, const TAgencyHeaderSettings& s
       centred(settings.AgencyName, Arial(12), y + 1, 5.5).Name(QStringLiteral("lblAgencyName"));
   h.Title = centred(settings.Title, TimesNewRoman(settings.TitlePoints, fsBold), y + 7, 6.5)
                 .Name(QStringLiteral("lblTitle"));
+  if (TReport* report = band.Band()->Report(); report && !report->TitleLabel)
+    report->TitleLabel = h.Title;
   double bottom = y + 14;
   if (settings.FacilityPipeline) {
     h.Facility = band.DBText(settings.FacilityField, settings.FacilityPipeline)

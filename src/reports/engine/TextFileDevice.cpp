@@ -25,6 +25,10 @@ QString FitToLength(const QString& text, int length, TSaveAlign alignment) {
 
 }  // namespace
 
+QString TTextFileDevice::NothingToWrite(const TReportDocument& document) const {
+  return HasSavedText(document) ? QString() : QStringLiteral("the report marks no text for saving");
+}
+
 QString TTextFileDevice::Separator() const {
   switch (FTextFileType) {
     case TppFileType::ftComma:

@@ -38,6 +38,8 @@ class TTextFileDevice : public TFileOutputDevice {
 
   TppSaveTextEvent OnSaveText;
 
+  QString NothingToWrite(const TReportDocument& document) const override;
+
   // The text of one field as it goes into the file, the event applied.
   QString FieldText(const TSavedField& field) const;
   // One output line: the fields joined by the separator of the file type.
@@ -64,14 +66,4 @@ class TNoExtensionFileDevice : public TTextFileDevice {
   QString Description() const override { return QStringLiteral("-File Without Extension"); }
   QString DefaultExt() const override { return {}; }
   QString FileFilter() const override { return QStringLiteral("All files|*.*"); }
-};
-
-// The text device set up for comma-separated values.
-class TCsvFileDevice : public TTextFileDevice {
- public:
-  TCsvFileDevice() { SetTextFileType(TppFileType::ftComma); }
-  QString DeviceName() const override { return QStringLiteral("CSVFile"); }
-  QString Description() const override { return QStringLiteral("CSV File"); }
-  QString DefaultExt() const override { return QStringLiteral("csv"); }
-  QString FileFilter() const override { return QStringLiteral("CSV files|*.csv"); }
 };

@@ -17,6 +17,7 @@ TEST(DeviceRegistryTest, DevicesAreKnownByNameAndExtensionWhileRegistered) {
     EXPECT_EQ(registry.FindByExtension("xlsx")->Name, "XLSXFile");
     EXPECT_EQ(registry.FindByExtension("txt")->Name, "TextFile");
     EXPECT_EQ(registry.FindByExtension("pdf")->Name, "PDFFile");
+    EXPECT_EQ(registry.FindByExtension("png")->Name, "PNGFile");
     EXPECT_FALSE(registry.Find("Printer")->IsFileDevice);
     EXPECT_EQ(registry.FindByExtension(""), nullptr);
   }

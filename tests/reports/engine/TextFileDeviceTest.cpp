@@ -126,7 +126,11 @@ TEST_F(TextFileDeviceTest, PagesWithoutSavableTextAndEmptyLinesWriteNothing) {
       Document({Page({PrintedText("header", QRectF(10, 10, 50, 5))}),
                 Page({SavedText("", 1, 1, 1, 1)}), Page({SavedText("kept", 1, 2, 1, 1)})});
   EXPECT_EQ(Write(device, doc), QByteArray("kept"));
-  EXPECT_EQ(Write(device, Document({Page({})}), "empty.txt"), QByteArray());
+  EXPECT_TRUE(device.NothingToWrite(doc).isEmpty());
+  // The device itself still writes an empty file; outputs ask first.
+  const TReportDocument nothing = Document({Page({PrintedText("header", QRectF(10, 10, 50, 5))})});
+  EXPECT_EQ(device.NothingToWrite(nothing), "the report marks no text for saving");
+  EXPECT_EQ(Write(device, nothing, "empty.txt"), QByteArray());
 }
 
 TEST_F(TextFileDeviceTest, CustomModeWritesNoLineBreaks) {

@@ -304,24 +304,47 @@ TEST_F(ReportPreviewerTest, PreviewWindowSavesThroughTheChosenDevice) {
   EXPECT_TRUE(preview.Previewer()->CloseButtonVisible());
   EXPECT_EQ(preview.Thumbnails()->model()->rowCount(), 3);
   EXPECT_EQ(TfrmReportPreview::SaveDeviceNames(),
-            (QStringList{"PDFFile", "TextFile", "CSVFile", "XLSXFile"}));
+            (QStringList{"PDFFile", "TextFile", "CSVFile", "XLSXFile", "PNGFile"}));
 
-  const QString csv = FDir.filePath("roster.csv");
+  const QString txt = FDir.filePath("roster.txt");
   TfrmReportPreview::SetSaveFileChooser(
-      [&csv](QWidget*, const QStringList& devices, const QString& suggested, TSaveChoice& choice) {
+      [&txt](QWidget*, const QStringList& devices, const QString& suggested, TSaveChoice& choice) {
         EXPECT_TRUE(suggested.endsWith("Roster.pdf")) << suggested.toStdString();
-        EXPECT_EQ(devices.value(0), "PDFFile");
-        choice = {csv, "CSVFile"};
+        // Text is marked for saving; there are no detail fields to export.
+        EXPECT_EQ(devices, (QStringList{"PDFFile", "TextFile", "PNGFile"}));
+        choice = {txt, "TextFile"};
         return true;
       });
   EXPECT_TRUE(preview.SaveAs());
   TfrmReportPreview::SetSaveFileChooser({});
-  QFile file(csv);
+  QFile file(txt);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), QByteArray("\"PAGE 1\"\r\n\"PAGE 2\"\r\n\"PAGE 3\""));
+  EXPECT_EQ(file.readAll(), QByteArray("PAGE 1\r\nPAGE 2\r\nPAGE 3"));
 
   preview.Thumbnails()->clicked(preview.Thumbnails()->model()->index(2, 0));
   EXPECT_EQ(preview.Previewer()->CurrentPage(), 3);
+}
+
+TEST_F(ReportPreviewerTest, SaveOffersTheDataExportsOfAReportWithRecords) {
+  TReportDocument doc = Document({Page({PrintedText("DOE, JANE", QRectF(10, 10, 40, 6))})});
+  doc.Data.Columns = {{"Name", ""}};
+  doc.Data.Rows = {{{"DOE, JANE", 0, TDataCellKind::Text}}};
+  EXPECT_EQ(TfrmReportPreview::SaveDeviceNames(doc),
+            (QStringList{"PDFFile", "CSVFile", "XLSXFile", "PNGFile"}));
+
+  FFrame.SetReport(&doc);
+  const QString csv = FDir.filePath("roster.csv");
+  ASSERT_TRUE(FFrame.SaveToFile(csv));
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBFName\r\n\"DOE, JANE\"\r\n"));
+
+  // Text the report never marked for saving would make an empty file.
+  const QString txt = FDir.filePath("roster.txt");
+  EXPECT_FALSE(FFrame.SaveToFile(txt));
+  EXPECT_FALSE(QFile::exists(txt));
+  EXPECT_EQ(FPrompts.Texts(TPromptKind::pkWarning),
+            QStringList{NothingToSaveMessage(txt, "the report marks no text for saving")});
 }
 
 }  // namespace

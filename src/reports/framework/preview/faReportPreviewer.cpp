@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -58,6 +59,11 @@ QString RedactedSaveMessage() {
   return QStringLiteral(
       "The redacted report can be saved only as a PDF file.\n"
       "Choose PDF, or leave redaction mode to save the report in another format.");
+}
+
+QString NothingToSaveMessage(const QString& fileName, const QString& reason) {
+  return QStringLiteral("Nothing was saved to \"%1\": %2.\nChoose another file type.")
+      .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 TfraReportPreviewer::TfraReportPreviewer(QWidget* parent) : QWidget(parent) {
@@ -531,6 +537,10 @@ bool TfraReportPreviewer::SaveToFile(const QString& fileName, const QString& dev
   std::unique_ptr<TOutputDevice> device = info->Create();
   auto* file = dynamic_cast<TFileOutputDevice*>(device.get());
   if (!file) throw EReportDeviceError(QStringLiteral("\"%1\" writes no file.").arg(info->Name));
+  if (const QString empty = file->NothingToWrite(*FReport); !redacted && !empty.isEmpty()) {
+    UserPrompts().ShowWarning(NothingToSaveMessage(fileName, empty));
+    return false;
+  }
   file->SetFileName(fileName);
   THourglass hourglass;
   if (redacted)

@@ -85,8 +85,10 @@ class TfraReportPreviewer : public QWidget {
   // Saves the report with the named file device (by the file's extension
   // when no name is given, PDF when that is unknown). While pages are
   // redacted only the pictures of the redacted pages may leave: they are
-  // saved as PDF and any other format is refused with a message. Returns
-  // whether a file was written; throws EReportDeviceError on failure.
+  // saved as PDF and any other format is refused with a message. A format
+  // that would save an empty file of the report (text when nothing is
+  // marked for saving) is refused with a message too. Returns whether a
+  // file was written; throws EReportDeviceError on failure.
   bool SaveToFile(const QString& fileName, const QString& deviceName = {});
 
   // While the report is being generated: Cancel is enabled, the hourglass
@@ -162,3 +164,5 @@ class TfraReportPreviewer : public QWidget {
 QString NoPrinterMessage();
 // Why a redacted report cannot be saved in a text format.
 QString RedactedSaveMessage();
+// Why a file type would save an empty file of this report.
+QString NothingToSaveMessage(const QString& fileName, const QString& reason);

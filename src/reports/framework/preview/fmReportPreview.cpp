@@ -103,7 +103,7 @@ TfrmReportPreview::TfrmReportPreview(const TReportDocument& document, QWidget* p
   const QList<QAction*> tools = FPreviewer->tbPreview->actions();
   FPreviewer->tbPreview->insertAction(tools.value(tools.indexOf(FPreviewer->actPrint) + 1),
                                       actSave);
-  actSave->setEnabled(!SaveDeviceNames().isEmpty());
+  actSave->setEnabled(!SaveDeviceNames(document).isEmpty());
   connect(actSave, &QAction::triggered, this, [this] { SaveAs(); });
 
   connect(FThumbnails, &QListView::clicked, this,
@@ -122,10 +122,21 @@ TfrmReportPreview::~TfrmReportPreview() = default;
 QStringList TfrmReportPreview::SaveDeviceNames() {
   QStringList names;
   const TDeviceRegistry& registry = TDeviceRegistry::Instance();
-  for (const QString& name : {TPdfFileDevice::Name(), QStringLiteral("TextFile"),
-                              QStringLiteral("CSVFile"), QStringLiteral("XLSXFile")})
+  for (const QString& name :
+       {TPdfFileDevice::Name(), QStringLiteral("TextFile"), QStringLiteral("CSVFile"),
+        QStringLiteral("XLSXFile"), QStringLiteral("PNGFile")})
     if (const TDeviceInfo* info = registry.Find(name); info && info->IsFileDevice)
       names << info->Name;
+  return names;
+}
+
+QStringList TfrmReportPreview::SaveDeviceNames(const TReportDocument& document) {
+  QStringList names;
+  for (const QString& name : SaveDeviceNames()) {
+    const std::unique_ptr<TOutputDevice> device = TDeviceRegistry::Instance().Create(name);
+    const auto* file = dynamic_cast<const TFileOutputDevice*>(device.get());
+    if (file && file->NothingToWrite(document).isEmpty()) names << name;
+  }
   return names;
 }
 
@@ -134,7 +145,7 @@ void TfrmReportPreview::SetSaveFileChooser(TSaveFileChooser chooser) {
 }
 
 bool TfrmReportPreview::SaveAs() {
-  const QStringList devices = SaveDeviceNames();
+  const QStringList devices = SaveDeviceNames(FDocument);
   if (devices.isEmpty()) return false;
   const QString ext = TDeviceRegistry::Instance().Find(devices.first())->DefaultExt;
   TSaveChoice choice;

@@ -23,7 +23,7 @@ using TSaveFileChooser = std::function<bool(QWidget* parent, const QStringList& 
                                             const QString& suggestedName, TSaveChoice& choice)>;
 
 // The modal preview of a generated report: the preview frame beside the
-// page thumbnails, maximised, with saving to PDF, text, CSV and XLSX.
+// page thumbnails, maximised, with saving to PDF, text, CSV, XLSX and PNG.
 class TfrmReportPreview : public QDialog {
   Q_OBJECT
 
@@ -35,8 +35,13 @@ class TfrmReportPreview : public QDialog {
   QListView* Thumbnails() const { return FThumbnails; }
   QAction* actSave = nullptr;
 
-  // The save formats, PDF first: the registered ones of PDF, text, CSV, XLSX.
+  // The save formats, PDF first: the registered ones of PDF, text, CSV,
+  // XLSX and PNG.
   static QStringList SaveDeviceNames();
+  // Those of them that have something to write for the document: text only
+  // when the report marks text for saving, CSV and XLSX when it prints
+  // detail fields.
+  static QStringList SaveDeviceNames(const TReportDocument& document);
   // Asks for a file and saves the report to it; errors are shown. Returns
   // whether a file was written.
   bool SaveAs();

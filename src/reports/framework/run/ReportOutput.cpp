@@ -2,12 +2,16 @@
 
 #include "reports/engine/DeviceRegistry.h"
 #include "reports/engine/OutputDevice.h"
-#include "reports/engine/PngDevice.h"
 #include "reports/engine/ReportDeviceError.h"
 #include "reports/framework/preview/fmReportPreview.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,6 +21,49 @@ class TPreviewOutput : public IReportOutput {
 };
 
 IReportOutput* GOutput = nullptr;
+
+QString Native(const QString& path) {
+  return QDir::toNativeSeparators(path);
+}
+
+// Root passes every permission check; a folder or file that nobody may
+// write to is still taken as read-only, as it is for everyone else.
+bool Writable(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  if (::access(name.constData(), W_OK) != 0) return false;
+  struct stat info {};
+  return ::geteuid() != 0 || (::stat(name.constData(), &info) == 0 && (info.st_mode & 0222));
+}
+
+std::unique_ptr<TFileOutputDevice> FileDeviceFor(const QString& fileName) {
+  const QString ext = QFileInfo(fileName).suffix().toLower();
+  const TDeviceInfo* info = TDeviceRegistry::Instance().FindByExtension(ext);
+  if (!info) {
+    QString message;
+    TFileReportOutput::IsSupported(fileName, &message);
+    throw EReportDeviceError(message);
+  }
+  std::unique_ptr<TOutputDevice> device = info->Create();
+  if (!dynamic_cast<TFileOutputDevice*>(device.get()))
+    throw EReportDeviceError(QStringLiteral("%1 is not a file device.").arg(info->Name));
+  return std::unique_ptr<TFileOutputDevice>(static_cast<TFileOutputDevice*>(device.release()));
+}
+
+// ".pdf, .csv or .png": the formats of the list that have something to
+// write for the document.
+QString FormatsThatHold(const TReportDocument& document) {
+  QStringList usable;
+  for (const QString& ext : TFileReportOutput::Extensions()) {
+    const TDeviceInfo* info = TDeviceRegistry::Instance().FindByExtension(ext);
+    if (!info) continue;
+    const std::unique_ptr<TOutputDevice> device = info->Create();
+    const auto* file = dynamic_cast<const TFileOutputDevice*>(device.get());
+    if (file && file->NothingToWrite(document).isEmpty()) usable << QLatin1Char('.') + ext;
+  }
+  if (usable.size() < 2) return usable.join(QString());
+  const QString last = usable.takeLast();
+  return usable.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
 
 }  // namespace
 
@@ -39,6 +86,8 @@ TReportOutputScope::~TReportOutputScope() {
 
 TFileReportOutput::TFileReportOutput(QString fileName) : FFileName(std::move(fileName)) {}
 
+TFileReportOutput::~TFileReportOutput() = default;
+
 QStringList TFileReportOutput::Extensions() {
   return {QStringLiteral("pdf"), QStringLiteral("txt"), QStringLiteral("csv"),
           QStringLiteral("png"), QStringLiteral("xlsx")};
@@ -53,6 +102,42 @@ bool TFileReportOutput::IsSupported(const QString& fileName, QString* message) {
   return false;
 }
 
+void TFileReportOutput::CheckTarget() const {
+  const QFileInfo info(FFileName);
+  const QString path = Native(FFileName);
+  const qsizetype nameBytes = QFile::encodeName(info.fileName()).size();
+  if (nameBytes == 0)
+    throw EReportDeviceError(QStringLiteral("The output file \"%1\" has no file name.").arg(path));
+  if (nameBytes > NAME_MAX)
+    throw EReportDeviceError(
+        QStringLiteral("The output file name is too long (%2 bytes, at most %3): \"%1\".")
+            .arg(path)
+            .arg(nameBytes)
+            .arg(NAME_MAX));
+  if (QFile::encodeName(info.absoluteFilePath()).size() >= PATH_MAX)
+    throw EReportDeviceError(
+        QStringLiteral("The output file path is too long (at most %2 bytes): \"%1\".")
+            .arg(path)
+            .arg(PATH_MAX - 1));
+  if (info.isDir())
+    throw EReportDeviceError(QStringLiteral("The output file \"%1\" is a folder.").arg(path));
+  const QFileInfo folder(info.absolutePath());
+  if (!folder.exists())
+    throw EReportDeviceError(
+        QStringLiteral("The folder \"%2\" of the output file \"%1\" does not exist.")
+            .arg(path, Native(folder.filePath())));
+  if (!folder.isDir())
+    throw EReportDeviceError(
+        QStringLiteral("The output file \"%1\" cannot be written: \"%2\" is not a folder.")
+            .arg(path, Native(folder.filePath())));
+  if (!Writable(folder.filePath()) || ::access(QFile::encodeName(folder.filePath()), X_OK) != 0)
+    throw EReportDeviceError(
+        QStringLiteral("The output file \"%1\" cannot be written: the folder \"%2\" is read-only.")
+            .arg(path, Native(folder.filePath())));
+  if (info.exists() && !Writable(info.absoluteFilePath()))
+    throw EReportDeviceError(QStringLiteral("The output file \"%1\" is read-only.").arg(path));
+}
+
 QString TFileReportOutput::NextFileName() const {
   if (FDelivered == 0) return FFileName;
   const QFileInfo info(FFileName);
@@ -64,22 +149,36 @@ QString TFileReportOutput::NextFileName() const {
 
 void TFileReportOutput::Deliver(const TReportDocument& document) {
   const QString fileName = NextFileName();
-  const QString ext = QFileInfo(fileName).suffix().toLower();
-  if (ext == QLatin1String("png")) {
-    FWritten << TPngDevice().Write(document, fileName);
-  } else {
-    const TDeviceInfo* info = TDeviceRegistry::Instance().FindByExtension(ext);
-    if (!info) {
-      QString message;
-      IsSupported(fileName, &message);
-      throw EReportDeviceError(message);
-    }
-    std::unique_ptr<TOutputDevice> device = info->Create();
-    auto* file = dynamic_cast<TFileOutputDevice*>(device.get());
-    if (!file) throw EReportDeviceError(QStringLiteral("%1 is not a file device.").arg(info->Name));
-    file->SetFileName(fileName);
-    file->Print(document);
-    FWritten << fileName;
+  try {
+    std::unique_ptr<TFileOutputDevice> device = FileDeviceFor(fileName);
+    const QString empty = device->NothingToWrite(document);
+    if (!empty.isEmpty())
+      throw EReportDeviceError(
+          QStringLiteral("Nothing was written to \"%1\": %2. The report can be written as %3.")
+              .arg(Native(fileName), empty, FormatsThatHold(document)));
+    device->SetFileName(fileName);
+    device->Stage(document, FStaged);
+  } catch (...) {
+    FFailed = true;
+    throw;
   }
   ++FDelivered;
+}
+
+bool TFileReportOutput::KeepLogRow(const std::function<void()>& write) {
+  FLogRows.push_back(write);
+  return true;
+}
+
+void TFileReportOutput::Finish() {
+  std::vector<std::function<void()>> rows = std::move(FLogRows);
+  FLogRows.clear();
+  if (FFailed || FDelivered == 0) {
+    FStaged.Discard();
+    return;
+  }
+  const QStringList files = FStaged.Targets();
+  FStaged.Commit();
+  FWritten << files;
+  for (const std::function<void()>& write : rows) write();
 }
