@@ -51,3 +51,21 @@ int TCliArguments::CountValue(const QString& name, int defaultValue) const {
 void TCliArguments::RequirePositionals(int count, const QString& usage) const {
   if (FPositionals.size() != count) throw ECommandLineError(QStringLiteral("usage: ") + usage);
 }
+
+void TCliArguments::RequireNonEmpty(const QStringList& names) const {
+  for (const QString& name : names)
+    for (const QString& value : FAllValues.value(name))
+      if (value.trimmed().isEmpty())
+        throw ECommandLineError(name + QStringLiteral(" needs a value; it was given an empty one"));
+}
+
+void TCliArguments::RequireOneValue(const QStringList& names) const {
+  for (const QString& name : names) {
+    const QStringList values = FAllValues.value(name);
+    for (const QString& value : values)
+      if (value != values.first())
+        throw ECommandLineError(name + QStringLiteral(" is given twice with different values: \"") +
+                                values.first() + QStringLiteral("\" and \"") + value +
+                                QLatin1Char('"'));
+  }
+}

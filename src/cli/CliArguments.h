@@ -33,6 +33,12 @@ class TCliArguments {
 
   // Exactly `count` positionals, else ECommandLineError with `usage`.
   void RequirePositionals(int count, const QString& usage) const;
+  // ECommandLineError naming the first of these options that was given an
+  // empty or blank value, which would otherwise read as not given at all.
+  void RequireNonEmpty(const QStringList& names) const;
+  // ECommandLineError naming the first of these options that was given
+  // twice with different values, where only one can be taken.
+  void RequireOneValue(const QStringList& names) const;
 
  private:
   QStringList FPositionals;

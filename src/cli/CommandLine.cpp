@@ -6,6 +6,7 @@
 #include "cli/RunCommand.h"
 #include "cli/SqlCommand.h"
 #include "core/Exception.h"
+#include "data/sqlite/SqliteBusyWait.h"
 #include "demo/DemoDatabase.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -22,6 +24,8 @@ constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 2;
 
 const QString kDemoDbUsage = QStringLiteral("tallyhouse demo-db FILE [--seed N] [--scale N]");
+const QString kUsageHeading = QStringLiteral("Usage:");
+const QString kCommandPrefix = QStringLiteral("  tallyhouse ");
 
 QString HelpText() {
   return QStringLiteral(
@@ -30,11 +34,18 @@ QString HelpText() {
       "  tallyhouse --version            print the version block\n"
       "  tallyhouse --help               print this help\n"
       "  tallyhouse demo-db FILE [--seed N] [--scale N]\n"
-      "                                  create a demo database (never replaces FILE)\n"
-      "  tallyhouse sql [--db FILE] [--translate] \"T-SQL\"\n"
+      "                                  create a demo database (never replaces FILE);\n"
+      "                                  --scale from 0 (a small jail) to 20, default 1\n"
+      "  tallyhouse sql [--db FILE] [--translate] [--param NAME[:TYPE]=VALUE]...\n"
+      "                 \"T-SQL\"\n"
       "                                  run one batch on the embedded database (the\n"
       "                                  configured one unless --db is given) and print\n"
       "                                  the rows as CSV\n"
+      "    --param NAME[:TYPE]=VALUE     bind :NAME as the program does (repeatable; the\n"
+      "                                  name without regard to case); TYPE is text (the\n"
+      "                                  default), int, bool (true, false, 1, 0) or\n"
+      "                                  datetime: yyyy-mm-dd[ hh:mm[:ss]] or\n"
+      "                                  mm/dd/yyyy[ hh:mm[ AM|PM]]\n"
       "  tallyhouse list                 list the report catalogue: menu path, item,\n"
       "                                  handler, shown or hidden, built or not yet\n"
       "  tallyhouse run HANDLER (--user NAME | --as NAME LEVEL) [--db FILE]\n"
@@ -44,8 +55,10 @@ QString HelpText() {
       "                                  would after logging in and choosing the facility:\n"
       "    --user NAME                   log in; the password comes from the environment\n"
       "                                  variable TALLYHOUSE_PASSWORD or the first line of\n"
-      "                                  standard input, never from the command line\n"
-      "    --as NAME LEVEL               the suite's command-line user and access level\n"
+      "                                  standard input (at a terminal: asked for, not\n"
+      "                                  shown), never from the command line\n"
+      "    --as NAME LEVEL               the suite's command-line user (who must exist)\n"
+      "                                  and access level\n"
       "    --db FILE                     the embedded database (default: the configured one)\n"
       "    --facility CODE               the facility to log in to, also the answer of\n"
       "                                  later facility pickers unless --answer follows\n"
@@ -61,7 +74,12 @@ QString HelpText() {
       "                                  pick list (comma-separated); repeatable; an\n"
       "                                  unanswered question is an error naming it\n"
       "    --out FILE                    .pdf, .txt, .csv, .xlsx, or .png (one per page)\n"
-      "                                  exit status: 0 printed, 1 no data, 2 bad input\n"
+      "                                  An option or answer the entry never reads, or\n"
+      "                                  two different answers to one question, is bad\n"
+      "                                  input. exit status: 0 printed, 1 no data, 2 bad\n"
+      "                                  input or a database busy for longer than\n"
+      "                                  TALLYHOUSE_BUSY_WAIT_MS in all (default 10000)\n"
+      "  tallyhouse COMMAND --help         print the usage of one command\n"
       "Errors go to standard error with exit status 2.\n");
 }
 
@@ -72,6 +90,38 @@ void RunDemoDb(const QStringList& args) {
   options.Seed = arguments.CountValue(QStringLiteral("--seed"), options.Seed);
   options.Scale = arguments.CountValue(QStringLiteral("--scale"), options.Scale);
   CreateDemoDatabase(arguments.Positionals().first(), options);
+}
+
+// --help or -h among a command's options asks for its usage instead.
+bool WantsHelp(const QStringList& args) {
+  for (const QString& arg : args) {
+    if (arg == QLatin1String("--")) return false;
+    if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) return true;
+  }
+  return false;
+}
+
+// The command's own lines of the help text, and its closing lines.
+QString CommandHelp(const QString& command) {
+  const QStringList lines = HelpText().split(QLatin1Char('\n'));
+  QStringList picked{kUsageHeading};
+  bool inCommand = false;
+  for (const QString& line : lines) {
+    if (line.startsWith(kCommandPrefix))
+      inCommand = line.mid(kCommandPrefix.size()).section(QLatin1Char(' '), 0, 0) == command;
+    else if (!line.startsWith(QLatin1Char(' ')))
+      inCommand = false;
+    if (inCommand || (!line.startsWith(QLatin1Char(' ')) && line != kUsageHeading)) picked << line;
+  }
+  return picked.join(QLatin1Char('\n'));
+}
+
+// How long a command waits in all for another program's lock on the
+// database; TALLYHOUSE_BUSY_WAIT_MS sets it (in milliseconds).
+std::chrono::milliseconds BusyWaitLimit() {
+  bool ok = false;
+  const int limit = qEnvironmentVariableIntValue("TALLYHOUSE_BUSY_WAIT_MS", &ok);
+  return ok && limit >= 0 ? std::chrono::milliseconds(limit) : TSqliteBusyBudget::DefaultLimit;
 }
 }  // namespace
 
@@ -86,6 +136,12 @@ bool IsCommandLineRequest(const QStringList& args) {
 int RunCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
   const QString command = args.value(0);
   const QStringList rest = args.mid(1);
+  if (command != QLatin1String("--help") && command != QLatin1String("-h") && WantsHelp(rest) &&
+      IsCommandLineRequest(args)) {
+    out << CommandHelp(command);
+    return kExitOk;
+  }
+  const TSqliteBusyBudget busyBudget(BusyWaitLimit());
   try {
     if (command == QLatin1String("--version")) {
       if (!rest.isEmpty()) throw ECommandLineError(QStringLiteral("usage: tallyhouse --version"));
@@ -99,7 +155,11 @@ int RunCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     } else if (command == QLatin1String("list")) {
       RunListCommand(rest, out);
     } else if (command == QLatin1String("run")) {
-      return RunReportCommand(rest, out, err);
+      const int status = RunReportCommand(rest, out, err);
+      // Whatever the entry made of it, a run that gave up waiting for the
+      // database did not do what was asked.
+      if (!TSqliteBusyBudget::Spent()) return status;
+      throw EDatabaseBusyError();
     } else {
       throw ECommandLineError(QStringLiteral("unknown command ") + command +
                               QStringLiteral("; see tallyhouse --help"));

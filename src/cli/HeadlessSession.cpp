@@ -4,6 +4,7 @@
 #include "app/StartupModules.h"
 #include "app/StartupSequence.h"
 #include "app/fmJBReportsMain.h"
+#include "cli/ConfiguredDatabase.h"
 #include "reports/framework/catalogue/ReportCatalogue.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@ THeadlessSession::THeadlessSession(const THeadlessLogin& login, IUserPrompts& pr
       FLoginScope(logins),
       FOutputScope(output) {
   if (!login.Database.isEmpty()) FWorkstation.emplace(login.Database);
+  CheckConfiguredDatabase();
   RegisterReportFamilies(FCatalogue);
   const QStringList arguments =
       login.AsUser.isEmpty() ? QStringList() : QStringList{login.AsUser, login.Level};

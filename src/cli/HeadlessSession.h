@@ -36,6 +36,8 @@ struct THeadlessLogin {
 // entries in it.
 class THeadlessSession {
  public:
+  // Throws (EIniFileError, EDatabaseError) when the configuration cannot
+  // reach its database, before any module is created.
   THeadlessSession(const THeadlessLogin& login, IUserPrompts& prompts, ILoginDialogs& logins,
                    IParameterDialogs& dialogs, IReportOutput& output, TReportCatalogue& catalogue);
   ~THeadlessSession();

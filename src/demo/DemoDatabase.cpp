@@ -4,11 +4,11 @@
 #include "data/sqlite/SqliteConnection.h"
 #include "data/sqlite/tsql/TsqlSqliteHooks.h"
 #include "demo/DemoJailData.h"
+#include "demo/DemoWorkFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 // Logical databases the program looks up in ConnectLib; UseInitial makes
@@ -50,6 +50,12 @@ QString DemoDatabaseFileName() {
 }
 
 void CreateDemoDatabase(const QString& file, const TDemoDatabaseOptions& options) {
+  if (file.trimmed().isEmpty())
+    throw EDemoDatabaseError(QStringLiteral("The database file name is empty."));
+  if (options.Scale < 0 || options.Scale > TDemoDatabaseOptions::MaxScale)
+    throw EDemoDatabaseError(QStringLiteral("The scale must be from 0 to %1, not %2.")
+                                 .arg(TDemoDatabaseOptions::MaxScale)
+                                 .arg(options.Scale));
   const QFileInfo target(file);
   if (target.exists() || target.isSymLink())
     throw EDemoDatabaseError(target.absoluteFilePath() +
@@ -60,14 +66,14 @@ void CreateDemoDatabase(const QString& file, const TDemoDatabaseOptions& options
     throw EDemoDatabaseError(QStringLiteral("The folder ") + folder.path() +
                              QStringLiteral(" does not exist."));
 
-  // The temporary folder beside the target keeps the rename on one file
-  // system and takes any journal files with it when it goes.
-  QTemporaryDir work(
-      folder.filePath(QStringLiteral(".") + target.fileName() + QStringLiteral("-XXXXXX")));
-  if (!work.isValid())
+  // The work folder beside the target keeps the rename on one file system
+  // and takes any journal files with it when it goes; one left by a killed
+  // run is removed here.
+  const TDemoWorkFolder work(folder, target.fileName());
+  if (!work.IsValid())
     throw EDatabaseError(QStringLiteral("Cannot create a temporary folder in ") + folder.path() +
-                         QStringLiteral(": ") + work.errorString());
-  const QString building = work.filePath(target.fileName());
+                         QStringLiteral(": ") + work.ErrorString());
+  const QString building = work.FilePath(target.fileName());
   BuildDatabase(building, options);
   // QFile::rename never replaces an existing file, so one that appeared
   // meanwhile is kept.

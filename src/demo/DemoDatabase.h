@@ -12,8 +12,13 @@ class EDemoDatabaseError : public Exception {
 };
 
 struct TDemoDatabaseOptions {
-  int Seed = 1;   // the same seed, scale and day give the same data
-  int Scale = 1;  // multiplies the number of inmates and bookings; 0: a small jail
+  // Scale 1 is a county jail of some 30 MB; the largest is a big city's.
+  static constexpr int MaxScale = 20;
+
+  int Seed = 1;  // the same seed, scale and day give the same data
+  // Multiplies the number of inmates and bookings; 0: a small jail. From 0
+  // to MaxScale.
+  int Scale = 1;
   // The day the jail is built for (bookings, releases and schedules lie
   // around it); invalid: today.
   QDate Today;
@@ -27,6 +32,8 @@ QString DemoDatabaseFileName();
 // the demo county jail (DemoJailData.h), all in one transaction. It is
 // built under a temporary name beside `file` and renamed at the end, so a
 // failure leaves no file behind. An existing `file` is never replaced.
-// Throws EDemoDatabaseError when `file` exists or its folder does not, and
-// EDatabaseError for a failure while building.
+// Work folders left beside it by killed runs are removed first. Throws
+// EDemoDatabaseError when the name is empty, the scale out of range, `file`
+// exists or its folder does not, and EDatabaseError for a failure while
+// building.
 void CreateDemoDatabase(const QString& file, const TDemoDatabaseOptions& options = {});

@@ -81,6 +81,11 @@ TEST_P(JBReportsMainRefusalTest, AbortsWithoutALogInRow) {
   EXPECT_TRUE(dtmJailAdminReports->xbUserAbortLogin);
   EXPECT_EQ(Prompts.Texts(TPromptKind::pkWarning), GetParam().Warnings);
   EXPECT_TRUE(LogRows().isEmpty());
+  // The login history never names a user who does not exist.
+  EXPECT_TRUE(
+      Db->Run(
+            "SELECT UserName FROM LoginHistory WHERE UserName NOT IN (SELECT UserName FROM Users)")
+          .Rows.empty());
   EXPECT_FALSE(frmJail_Progress);
 }
 
@@ -89,6 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TRefusalCase{"LoginCancelled", {}, [](auto& t) { t.Dialogs.AddLoginCancel(); }, {}},
         TRefusalCase{"EmptyCommandLineUser", {"  ", "FA"}, [](auto&) {}, {kDenied}},
+        TRefusalCase{"UnknownCommandLineUser", {"NOBODY", "FA"}, [](auto&) {}, {kDenied}},
         TRefusalCase{"CommandLineLevelXX", {"DEMO", "XX"}, [](auto&) {}, {kDenied}},
         TRefusalCase{"CommandLineLevelMissing", {"DEMO"}, [](auto&) {}, {kDenied}},
         TRefusalCase{"DatabaseLevelXX",

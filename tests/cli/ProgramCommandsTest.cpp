@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 std::unique_ptr<IDbConnection> Open(const QString& file) {
@@ -36,6 +38,34 @@ TEST(ProgramCommandsTest, ListPrintsTheCatalogueWithoutADisplay) {
   EXPECT_EQ(run.Err, "");
 }
 
+TEST(ProgramCommandsTest, EveryCommandPrintsItsUsageOnRequest) {
+  const struct {
+    QStringList Args;
+    QString Usage;  // a line the usage holds
+  } cases[] = {
+      {{"--help"}, "  tallyhouse run HANDLER"},
+      {{"-h"}, "  tallyhouse demo-db FILE"},
+      {{"--version", "--help"}, "  tallyhouse --version"},
+      {{"run", "--help"}, "    --answer QUESTION=ANSWER"},
+      {{"run", "HCAsofNowClick", "--colour", "red", "-h"}, "  tallyhouse run HANDLER"},
+      {{"sql", "--help"}, "  tallyhouse sql [--db FILE]"},
+      {{"demo-db", "--help"}, "--scale from 0 (a small jail) to 20"},
+      {{"list", "-h"}, "  tallyhouse list"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = RunProgram(c.Args);
+    EXPECT_EQ(run.ExitCode, 0) << c.Args.join(' ').toStdString() << "\n" << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.startsWith("Usage:\n")) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.contains(c.Usage)) << c.Args.join(' ').toStdString();
+    EXPECT_EQ(run.Err, "");
+  }
+  // A command's own usage leaves the others out.
+  const TRun sql = RunProgram({"sql", "--help"});
+  EXPECT_FALSE(sql.Out.contains("tallyhouse run")) << sql.Out.toStdString();
+  // After "--" it is an argument like any other.
+  EXPECT_EQ(RunProgram({"list", "--", "--help"}).ExitCode, 2);
+}
+
 TEST(ProgramCommandsTest, AnUnknownCommandLikeOptionIsRefused) {
   const TRun run = RunProgram({"sql", "--bogus", "SELECT 1"});
   EXPECT_EQ(run.ExitCode, 2);
@@ -46,6 +76,41 @@ TEST(ProgramCommandsTest, TheWindowWithoutADisplaySaysWhyInsteadOfAborting) {
   const TRun run = RunProgram({});
   EXPECT_EQ(run.ExitCode, 2);
   EXPECT_TRUE(run.Err.contains("No display found")) << run.Err.toStdString();
+}
+
+// The program installed in a folder of its own, beside a configuration
+// folder of the test's making.
+class InstalledProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const QDir root(Folder.path());
+    ASSERT_TRUE(root.mkpath("Keystane.App") && root.mkpath("Keystane.Cfg"));
+    Program = root.filePath("Keystane.App/tallyhouse");
+    // A second name for the built program costs nothing; a copy where the
+    // file systems differ.
+    if (link(TH_PROGRAM_PATH, QFile::encodeName(Program).constData()) != 0)
+      ASSERT_TRUE(QFile::copy(TH_PROGRAM_PATH, Program));
+  }
+
+  void WriteConfiguration(const QByteArray& text) {
+    QFile ini(ConfigFolder() + "/Keystane.ini");
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(text);
+  }
+  QString ConfigFolder() const { return QDir(Folder.path()).canonicalPath() + "/Keystane.Cfg"; }
+
+  QTemporaryDir Folder;
+  QString Program;
+};
+
+TEST_F(InstalledProgramTest, AConfigurationThatCannotReachItsDatabaseIsReportedOnce) {
+  WriteConfiguration("[DataProvider]\r\nConnStr=Provider=SQLite;Data Source=missing.db\r\n");
+  const TRun run = RunProgramAt(
+      Program, {"run", "HCAsofNowClick", "--as", "DEMO", "FA", "--out", Folder.filePath("x.pdf")});
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_EQ(run.Err,
+            "tallyhouse run: Database file \"" + ConfigFolder() + "/missing.db\" not found.\n");
+  EXPECT_FALSE(QFile::exists(Folder.filePath("x.pdf")));
 }
 
 class DemoDatabaseCommandTest : public testing::Test {
@@ -87,12 +152,20 @@ TEST_F(DemoDatabaseCommandTest, AnExistingFileIsNeverReplaced) {
 }
 
 TEST_F(DemoDatabaseCommandTest, BadArgumentsCreateNothing) {
-  for (const QStringList& args :
-       {QStringList{"demo-db"}, QStringList{"demo-db", File, "--scale", "big"},
-        QStringList{"demo-db", Folder.filePath("missing/demo.db")}}) {
-    const TRun run = RunProgram(args);
-    EXPECT_EQ(run.ExitCode, 2) << args.join(' ').toStdString();
-    EXPECT_FALSE(run.Err.isEmpty());
+  const struct {
+    QStringList Args;
+    QString Error;
+  } cases[] = {
+      {{"demo-db"}, "usage: tallyhouse demo-db FILE"},
+      {{"demo-db", File, "--scale", "big"}, "--scale needs a whole number"},
+      {{"demo-db", File, "--scale", "21"}, "The scale must be from 0 to 20, not 21."},
+      {{"demo-db", ""}, "The database file name is empty."},
+      {{"demo-db", Folder.filePath("missing/demo.db")}, "does not exist"},
+  };
+  for (const auto& c : cases) {
+    const TRun run = RunProgram(c.Args);
+    EXPECT_EQ(run.ExitCode, 2) << c.Args.join(' ').toStdString();
+    EXPECT_TRUE(run.Err.contains(c.Error)) << run.Err.toStdString();
   }
   EXPECT_TRUE(QDir(Folder.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
@@ -139,6 +212,13 @@ TEST_F(SqlCommandTest, ABadStatementFailsWithTheErrorOnStandardError) {
   EXPECT_EQ(run.ExitCode, 2);
   EXPECT_EQ(run.Out, "");
   EXPECT_TRUE(run.Err.contains("NoSuchColumn")) << run.Err.toStdString();
+}
+
+TEST_F(SqlCommandTest, AnEmptyDatabaseNameIsAnErrorNotTheConfiguredDatabase) {
+  const TRun run = RunProgram({"sql", "--db", "", "SELECT 1"});
+  EXPECT_EQ(run.ExitCode, 2);
+  EXPECT_EQ(run.Out, "");
+  EXPECT_TRUE(run.Err.contains("--db needs a value")) << run.Err.toStdString();
 }
 
 TEST_F(SqlCommandTest, AMissingDatabaseIsNotCreated) {
