@@ -78,6 +78,10 @@ void TJBReportsMainModules::SetCommandLineUser(const QString& AUserName) {
   Access().SetUserName(AUserName, true);
 }
 
+bool TJBReportsMainModules::UserExists(const QString& AUserName) {
+  return Access().CheckUserExists(AUserName);
+}
+
 QString TJBReportsMainModules::GetAccessLevel(const QString& AUserName, const QString& ASuite,
                                               const QString& AModule, const QString& ASection) {
   return Access().GetAccessLevel(AUserName, ASuite, AModule, ASection);

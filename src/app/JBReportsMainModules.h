@@ -35,6 +35,8 @@ class TJBReportsMainModules {
   QString Login(const QString& ACaption);
   // A user named on the command line, logged in without a password.
   void SetCommandLineUser(const QString& AUserName);
+  // Whether the user table holds the name.
+  bool UserExists(const QString& AUserName);
   QString GetAccessLevel(const QString& AUserName, const QString& ASuite, const QString& AModule,
                          const QString& ASection);
 

@@ -1,17 +1,14 @@
 #include "app/ReportFamilyRegistration.h"
 
 #include "reports/framework/catalogue/ReportCatalogue.h"
-#include "reports/inmates/InmateCounts.h"
-#include "reports/inmates/RostersByName.h"
-#include "reports/inmates/dmInmNameLongRpt.h"
-#include "reports/operations/JailLogReports.h"
+#include "reports/inmates/InmateCountsEntries.h"
+#include "reports/inmates/RostersByNameEntries.h"
+#include "reports/operations/JailLogEntries.h"
 
 void RegisterReportFamilies(TReportCatalogue& ACatalogue) {
-  RegisterInmatesRostersByNameHandlers(ACatalogue);
-  RegisterInmatesCountsHandlers(ACatalogue);
-  RegisterOperationsJailLogHandlers(ACatalogue);
+  RegisterRostersByName(ACatalogue);
+  RegisterInmateCounts(ACatalogue);
+  RegisterJailLog(ACatalogue);
 }
 
-void ReleaseReportFamilies() {
-  FreeInmNameLongRpt();
-}
+void ReleaseReportFamilies() {}

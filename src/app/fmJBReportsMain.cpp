@@ -340,7 +340,9 @@ bool TfrmJBReportsMain::IdentifyUser() {
   } else {
     session.xsJBUserName = FArguments.value(0).trimmed();
     session.xsJBAccessLevel = FArguments.value(1).trimmed();
-    if (session.xsJBUserName.isEmpty()) {
+    // No password vouches for a command-line user: a name the user table
+    // does not hold is refused before it reaches the login history.
+    if (session.xsJBUserName.isEmpty() || !FModules.UserExists(session.xsJBUserName)) {
       UserPrompts().ShowWarning(kAccessDenied);
       return false;
     }

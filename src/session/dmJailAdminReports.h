@@ -75,21 +75,6 @@ class TdtmJailAdminReports : public IReportMaster, public IUserInformation {
   int xsInmatesOnJail = 0;
   bool xbUserAbortLogin = false;
 
-  // --- values report handlers keep between their dialog and their report ---
-  QString xsAgencyDesc, xsDOORMSCODE, xsDOORMSDESC, xsCellNORangeStart, xsCellNORangeEnd;
-  QString xsCountRangeStartDate, xsCountRangeEndDate, xsAsOfTime, xsCountOrgToPrint;
-  QString xsFedRangeStartDate, xsFedRangeEndDate, xsSSNBookingDateStart, xsSSNBookingDateEnd;
-  QString xsFelonyFlag, xsTRNType, xsBankAcctNo, xsACCTNO, xsTransNo;
-  QString xsActualLocDesc, xsActualLocCode, xsActualIndex, xsInmateName;
-  QString xsJBNO, xsJBCASENO, xsJBCHARGENO, xsJBMNINO, xsJBMEDNO, xsJBEVNNO, xsJBMOVENO;
-  QString xsVICMNINO, xsVISMNINO, xsPROPITEMNO, xsPROPERTYNO;
-  double xsBONJUDAMOUNTTOTAL = 0, xsBONLEOAMOUNTTOTAL = 0, xsBONDAMOUNTSTOTAL = 0;
-  double xcFedPaymentRange = 0, xcCountPaymentRange = 0;
-  int xsActualLocKey = 0, xiInmatesCount = 0, xiLabelsAmount = 0, xiRowToStart = 0;
-  int xiColumnStart = 0, xiTotalBandsPerColumn = 0;
-  bool xbAllCells = false, xbIsRelease = false, xbCaseInserted = false, xbChargeInserted = false;
-  bool xbViewMode = false, xbNewSuicidalTest = false, xbInsertMode = false, xbPressok = false;
-
  private:
   void DataModuleCreate();
 

@@ -1,9 +1,10 @@
 #include "reports/operations/JailLogLayoutParts.h"
 
 #include "reports/engine/RtfReader.h"
-#include "reports/framework/dialogs/DateTimeRangeModel.h"
 #include "reports/framework/run/AgencyBlock.h"
+#include "reports/framework/run/EntrySelection.h"
 #include "reports/framework/run/ReportRowTexts.h"
+#include "reports/operations/JailLogStatements.h"
 
 namespace {
 
@@ -53,14 +54,15 @@ const TItemLayout& ItemLayout(TLogItem item) {
   return kDorm;
 }
 
-// The value of one of the dialog's fields, read when the page is made.
-std::function<QString()> RangeText(const TDateTimeRangeModel* range,
-                                   QString TDateTimeRangeModel::*date,
-                                   QString TDateTimeRangeModel::*time) {
-  return [range, date, time] {
-    if (!range) return QString();
-    return time ? range->*date + QLatin1Char(' ') + range->*time : range->*date;
-  };
+// A bound of the window as the dialog showed it: its short date, a blank and
+// its long time.
+QString BoundText(const QDate& day, const QTime& time) {
+  return JailLogStatements::DayText(day) + QLatin1Char(' ') + JailLogStatements::TimeText(time);
+}
+
+// A fixed text for a label's OnGetText.
+std::function<QString()> Fixed(const QString& text) {
+  return [text] { return text; };
 }
 
 }  // namespace
@@ -73,20 +75,20 @@ QFont LogValueFont() {
   return Arial(8);
 }
 
-TAgencyHeader AddLogTitleBand(TLayoutBuilder& b, const TJailLogLayoutContext& ctx,
-                              const QString& title, TReportPipeline* facilityRows, bool dorm,
+TAgencyHeader AddLogTitleBand(TLayoutBuilder& b, const TJailLogInputs& inputs, const QString& title,
+                              TReportPipeline* facilityRows, bool dorm,
                               TReportLabel** facilityLabel) {
+  const TEntrySelection none;
+  const TEntrySelection& range = inputs.Range ? *inputs.Range : none;
   TAgencyHeaderSettings settings =
-      ctx.Agency->HeaderSettings(title, facilityRows ? facilityRows : ctx.Log);
+      inputs.Agency->HeaderSettings(title, facilityRows ? facilityRows : inputs.Log);
   settings.TitlePoints = 13;
-  settings.RangeFrom =
-      RangeText(ctx.Range, &TDateTimeRangeModel::xsDateStart, &TDateTimeRangeModel::xsTimeStart);
-  settings.RangeTo =
-      RangeText(ctx.Range, &TDateTimeRangeModel::xsDateEnd, &TDateTimeRangeModel::xsTimeEnd);
+  settings.RangeFrom = Fixed(BoundText(range.DateFrom, range.TimeFrom));
+  settings.RangeTo = Fixed(BoundText(range.DateTo, range.TimeTo));
   TBandBuilder band = b.TitleBand(10);
   TAgencyHeader header = AddAgencyHeader(band, settings);
   if (!facilityRows) {
-    // The facility is a label the handler fills, in the place of the field.
+    // The facility is a label the layout fills, in the place of the field.
     header.Facility->Visible = false;
     TReportLabel* label = band.Label(QString())
                               .Name(QStringLiteral("pplblFacility"))
@@ -106,18 +108,15 @@ TAgencyHeader AddLogTitleBand(TLayoutBuilder& b, const TJailLogLayoutContext& ct
              header.BottomRule})
       item->Box.translate(0, shift);
     const QFont font = header.FromCaption->Font;
-    const auto add = [&](const QString& caption, const QRect& at,
-                         QString TDateTimeRangeModel::*field) {
+    const auto add = [&](const QString& caption, const QRect& at, const QString& dorm) {
       TItem<TReportLabel> label = band.Label(caption).Font(font).AutoSize(false).Right();
       label->Box = QRect(at.x() - Um::FromMm(10), at.y(), at.width() + Um::FromMm(10), at.height());
       TItem<TReportLabel> value = band.Label(QString()).Font(font).AutoSize(false);
       value->Box = QRect(at.right() + Um::FromMm(1), at.y(), Um::FromMm(40), at.height());
-      value->OnGetText = [get = RangeText(ctx.Range, field, nullptr)](QString& text) {
-        text = get();
-      };
+      value->OnGetText = [dorm](QString& text) { text = dorm; };
     };
-    add(QStringLiteral("From Dorm:"), from, &TDateTimeRangeModel::xsDormStart);
-    add(QStringLiteral("To Dorm:"), to, &TDateTimeRangeModel::xsDormEnd);
+    add(QStringLiteral("From Dorm:"), from, range.DormFrom);
+    add(QStringLiteral("To Dorm:"), to, range.DormTo);
     header.BottomMm += 5;
     band->Height += shift;
   }
@@ -136,9 +135,9 @@ TReportLabel* AddLogPageHeader(TLayoutBuilder& b, const QString& title) {
   return label;
 }
 
-void AddLogPageFooter(TLayoutBuilder& b, const TJailLogLayoutContext& ctx) {
+void AddLogPageFooter(TLayoutBuilder& b, const TJailLogInputs& inputs) {
   TBandBuilder footer = b.PageFooter(8);
-  AddStandardPageFooter(footer, ctx.UserName);
+  AddStandardPageFooter(footer, inputs.UserName);
 }
 
 double AddLogLine(TBandBuilder& band, TReportPipeline* rows, const TLogLine& line, double yMm) {
@@ -214,14 +213,14 @@ TActiveMark AddActiveMark(TBandBuilder& band, TReportPipeline* bookings, double 
   return mark;
 }
 
-TLinkedInmates AddLinkedInmates(TBandBuilder& band, const TJailLogLayoutContext& ctx,
+TLinkedInmates AddLinkedInmates(TBandBuilder& band, const TJailLogInputs& inputs,
                                 const QString& linksName, const QString& inmatesName, double xMm,
                                 double yMm, double widthMm) {
   TLinkedInmates pair;
-  pair.Links = band.SubReport(ctx.Refs).Name(linksName).At(xMm, yMm, widthMm, 0.5);
+  pair.Links = band.SubReport(inputs.Refs).Name(linksName).At(xMm, yMm, widthMm, 0.5);
   TLayoutBuilder links(pair.Links->Child());
   TBandBuilder linkRow = links.Detail(0.5);
-  pair.Inmates = linkRow.SubReport(ctx.Bookings).Name(inmatesName).At(0, 0, widthMm, 0.5);
+  pair.Inmates = linkRow.SubReport(inputs.Bookings).Name(inmatesName).At(0, 0, widthMm, 0.5);
 
   TLayoutBuilder inmates(pair.Inmates->Child());
   TBandBuilder row = inmates.Detail(kLineMm + 0.5);
@@ -229,16 +228,16 @@ TLinkedInmates AddLinkedInmates(TBandBuilder& band, const TJailLogLayoutContext&
       .Font(LogCaptionFont())
       .AutoSize(false)
       .At(0, 0.25, 38, kLineMm);
-  row.DBText(QStringLiteral("BOOKNO"), ctx.Bookings)
+  row.DBText(QStringLiteral("BOOKNO"), inputs.Bookings)
       .Font(LogValueFont())
       .AutoSize(false)
       .At(39, 0.25, 24, kLineMm);
-  TReportPipeline* bookings = ctx.Bookings;
+  TReportPipeline* bookings = inputs.Bookings;
   row.Label(QString())
       .Font(LogValueFont())
       .AutoSize(false)
       .At(64, 0.25, std::max(20.0, widthMm - 64 - 18), kLineMm)
       .OnGetText([bookings](QString& text) { text = ReportRowTexts::InmateName(*bookings); });
-  AddActiveMark(row, ctx.Bookings, widthMm - 17, 0.25);
+  AddActiveMark(row, inputs.Bookings, widthMm - 17, 0.25);
   return pair;
 }

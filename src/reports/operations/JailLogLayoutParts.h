@@ -2,25 +2,13 @@
 
 #include "reports/engine/LayoutBuilder.h"
 #include "reports/engine/StandardBlocks.h"
+#include "reports/operations/JailLogLayouts.h"
 
 #include <QString>
 
 #include <vector>
 
-class TAgencyBlock;
-class TDateTimeRangeModel;
-
-// What the jail log layouts are built on: the holder's pipelines and agency
-// block, the run's range dialog (read while pages are made) and its user.
-struct TJailLogLayoutContext {
-  TReportPipeline* Log = nullptr;       // dbpJailLog: log entries
-  TReportPipeline* Refs = nullptr;      // ppJailLogRef: entry-to-booking links
-  TReportPipeline* Bookings = nullptr;  // dbpJailBook: linked bookings
-  TReportPipeline* Generic = nullptr;   // dbpGeneric: bookings joined to entries
-  TAgencyBlock* Agency = nullptr;
-  const TDateTimeRangeModel* Range = nullptr;
-  QString UserName;
-};
+// The parts the jail log layouts are made of.
 
 // The height of one line of captioned values, and their fonts.
 inline constexpr double kLogLineMm = 4;
@@ -47,15 +35,15 @@ enum class TEmptyEntry {
   eeNoEntry,     // NULL: "No entry is available."
 };
 
-// The title band: agency, logos, title, facility, the dialog's window (and
-// its dorm range for the dorm layouts). The facility comes from the rows
-// when given, otherwise from a label the handler fills (pplblFacility).
-TAgencyHeader AddLogTitleBand(TLayoutBuilder& b, const TJailLogLayoutContext& ctx,
-                              const QString& title, TReportPipeline* facilityRows, bool dorm,
+// The title band: agency, logos, title, facility, the run's window (and its
+// dorm range for the dorm layouts). The facility comes from the rows when
+// given, otherwise from a label the layout fills (pplblFacility).
+TAgencyHeader AddLogTitleBand(TLayoutBuilder& b, const TJailLogInputs& inputs, const QString& title,
+                              TReportPipeline* facilityRows, bool dorm,
                               TReportLabel** facilityLabel = nullptr);
 // The title again at the top of every page after the first.
 TReportLabel* AddLogPageHeader(TLayoutBuilder& b, const QString& title);
-void AddLogPageFooter(TLayoutBuilder& b, const TJailLogLayoutContext& ctx);
+void AddLogPageFooter(TLayoutBuilder& b, const TJailLogInputs& inputs);
 
 // One line of captioned values at y; returns the height used.
 double AddLogLine(TBandBuilder& band, TReportPipeline* rows, const TLogLine& line, double yMm);
@@ -73,7 +61,7 @@ struct TLinkedInmates {
   TReportSubReport* Links = nullptr;
   TReportSubReport* Inmates = nullptr;
 };
-TLinkedInmates AddLinkedInmates(TBandBuilder& band, const TJailLogLayoutContext& ctx,
+TLinkedInmates AddLinkedInmates(TBandBuilder& band, const TJailLogInputs& inputs,
                                 const QString& linksName, const QString& inmatesName, double xMm,
                                 double yMm, double widthMm);
 

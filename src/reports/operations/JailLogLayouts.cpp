@@ -1,8 +1,11 @@
 #include "reports/operations/JailLogLayouts.h"
 
+#include "reports/engine/Report.h"
 #include "reports/engine/ReportSubReport.h"
 #include "reports/engine/ReportText.h"
 #include "reports/framework/run/ReportRowTexts.h"
+#include "reports/operations/JailLogLayoutParts.h"
+#include "reports/operations/JailLogStatements.h"
 
 using JailLogStatements::TLogOrder;
 
@@ -108,28 +111,25 @@ std::vector<TLogLine> BookingEntryLines() {
           {I::liLogCode, I::liDorm, I::liPriority}};
 }
 
-}  // namespace
+// Component names of the items of an entry layout, as the suite's layouts
+// name them.
+struct TEntryLayoutNames {
+  const char* Report;
+  const char* Title;
+  const char* Header;
+  const char* Links;
+  const char* Inmates;
+};
 
-void TJailLogLayout::SetTitle(const QString& title) {
-  Report.Title = title;
-  if (Title) Title->Caption = title;
-  if (Header) Header->Caption = title;
-}
-
-void TJailLogLayout::ShowLinkedInmates(bool show) {
-  if (Links) Links->Visible = show;
-  if (Inmates) Inmates->Visible = show;
-}
-
-void BuildEntryLayout(TJailLogLayout& layout, const TJailLogLayoutContext& ctx, TLogOrder order,
-                      bool dorm, const QString& title, const TEntryLayoutNames& names) {
-  TReportPipeline* rows = ctx.Log;
-  TLayoutBuilder b(layout.Report);
-  SetUpPage(b, rows, title);
-  layout.Title = AddLogTitleBand(b, ctx, title, rows, dorm).Title;
-  layout.Title->Name = QString::fromLatin1(names.Title);
-  layout.Header = AddLogPageHeader(b, title);
-  layout.Header->Name = QString::fromLatin1(names.Header);
+void BuildEntryLayout(TReport& report, const TJailLogInputs& inputs, TLogOrder order, bool dorm,
+                      const TEntryLayoutNames& names) {
+  report.Name = QString::fromLatin1(names.Report);
+  TReportPipeline* rows = inputs.Log;
+  TLayoutBuilder b(report);
+  SetUpPage(b, rows, inputs.Title);
+  AddLogTitleBand(b, inputs, inputs.Title, rows, dorm).Title->Name =
+      QString::fromLatin1(names.Title);
+  AddLogPageHeader(b, inputs.Title)->Name = QString::fromLatin1(names.Header);
 
   const double width = b.PrintableWidthMm();
   const QString links = QString::fromLatin1(names.Links);
@@ -141,7 +141,7 @@ void BuildEntryLayout(TJailLogLayout& layout, const TJailLogLayoutContext& ctx, 
     TBandBuilder header = Group(b, "JAILLOGNO").Header(kLineMm + 1);
     header.Rule(0.2, TLineStyle::Dotted, 0.5, 0, width);
     AddLogNumber(header, rows, 0.5);
-    pair = AddLinkedInmates(header, ctx, links, inmates, 48, 0.5, width - 48);
+    pair = AddLinkedInmates(header, inputs, links, inmates, 48, 0.5, width - 48);
     Group(b, "DATE");
   } else {
     if (order == TLogOrder::loLogCode) AddHeaderGroup(b, rows, "LOGCODE", {TLogItem::liLogCode});
@@ -154,60 +154,116 @@ void BuildEntryLayout(TJailLogLayout& layout, const TJailLogLayoutContext& ctx, 
     // After each entry: its number, then the bookings linked to it.
     TBandBuilder entryFooter = Group(b, "JAILLOGNO").Footer(kLineMm + 1.5);
     AddLogNumber(entryFooter, rows, 0.5);
-    pair = AddLinkedInmates(entryFooter, ctx, links, inmates, 0, kLineMm + 0.7, width);
+    pair = AddLinkedInmates(entryFooter, inputs, links, inmates, 0, kLineMm + 0.7, width);
   }
-  layout.Links = pair.Links;
-  layout.Inmates = pair.Inmates;
-  layout.ShowLinkedInmates(order == TLogOrder::loLogNo);
+  // The log-number layouts always show the linked inmates; the others when
+  // the run attaches them.
+  const bool shown = order == TLogOrder::loLogNo || inputs.LinkedInmates;
+  pair.Links->Visible = shown;
+  pair.Inmates->Visible = shown;
 
   TBandBuilder detail = b.Detail(kLineMm);
   AddEntryLines(detail, rows, DetailLines(order),
                 dorm && order == TLogOrder::loOfficer ? TEmptyEntry::eeNoLogEntry
                                                       : TEmptyEntry::eeNoComments);
   AddNothingFound(b, rows);
-  AddLogPageFooter(b, ctx);
+  AddLogPageFooter(b, inputs);
 }
 
-void BuildBookingLayout(TJailLogLayout& layout, const TJailLogLayoutContext& ctx,
-                        TReportLabel** facility) {
+}  // namespace
+
+void BuildJailLogDate(TReport& report, const TJailLogInputs& inputs) {
+  BuildEntryLayout(
+      report, inputs, TLogOrder::loDateTime, false,
+      {"rptJailLogDate", "lblReportTitle", "lblReportHeader", "ppSubReport1", "ppSubReport2"});
+}
+
+void BuildJailLogCode(TReport& report, const TJailLogInputs& inputs) {
+  BuildEntryLayout(
+      report, inputs, TLogOrder::loLogCode, false,
+      {"rptJailLogCode", "lblReportTitle1", "lblReportHeader1", "ppSubReport3", "ppSubReport4"});
+}
+
+void BuildByOfficer(TReport& report, const TJailLogInputs& inputs) {
+  BuildEntryLayout(
+      report, inputs, TLogOrder::loOfficer, false,
+      {"rptByOfficer", "lblReportTitle2", "lblReportHeader2", "ppSubReport5", "ppSubReport6"});
+}
+
+void BuildByLogNo(TReport& report, const TJailLogInputs& inputs) {
+  BuildEntryLayout(report, inputs, TLogOrder::loLogNo, false,
+                   {"rptByLogNo", "lblTitle", "lblHeader", "ppSubReport7", "ppSubReport8"});
+}
+
+void BuildJLDormDateByDate(TReport& report, const TJailLogInputs& inputs) {
+  BuildEntryLayout(report, inputs, TLogOrder::loDateTime, true,
+                   {"rptJLDormDateByDate", "lblReportTitle3", "lblReportHeader3", "ppSubReport11",
+                    "ppSubReport12"});
+}
+
+void BuildJLDormDateByLogCode(TReport& report, const TJailLogInputs& inputs) {
+  BuildEntryLayout(report, inputs, TLogOrder::loLogCode, true,
+                   {"rptJLDormDateByLogCode", "lblReportTitle4", "lblReportHeader4", "ppSubReport9",
+                    "ppSubReport14"});
+}
+
+void BuildJLDormDateByOfficer(TReport& report, const TJailLogInputs& inputs) {
+  BuildEntryLayout(report, inputs, TLogOrder::loOfficer, true,
+                   {"rptJLDormDateByOfficer", "lblReportTitle5", "lblReportHeader5",
+                    "ppSubReport15", "ppSubReport16"});
+}
+
+void BuildJLDormDateByLogNo(TReport& report, const TJailLogInputs& inputs) {
+  BuildEntryLayout(
+      report, inputs, TLogOrder::loLogNo, true,
+      {"rptJLDormDateByLogNo", "lblTitle", "lblHeader", "ppSubReport10", "ppSubReport13"});
+}
+
+void BuildByBookNo(TReport& report, const TJailLogInputs& inputs) {
+  report.Name = QStringLiteral("rptByBookNo");
   const QString title = QStringLiteral("Jail Log Report By Inmate Booking No");
-  TLayoutBuilder b(layout.Report);
-  SetUpPage(b, ctx.Refs, title);
-  layout.Title = AddLogTitleBand(b, ctx, title, nullptr, false, facility).Title;
-  layout.Header = AddLogPageHeader(b, title);
+  TLayoutBuilder b(report);
+  SetUpPage(b, inputs.Refs, title);
+  TReportLabel* facility = nullptr;
+  AddLogTitleBand(b, inputs, title, nullptr, false, &facility);
+  // The facility line names the facility of the run.
+  facility->Caption = inputs.Facility.Description;
+  AddLogPageHeader(b, title);
   const double width = b.PrintableWidthMm();
 
-  TBandBuilder header = AddBookingGroup(b, ctx.Refs, ctx.Bookings);
-  const TActiveMark mark = AddActiveMark(header, ctx.Bookings, kMarkMm, 1.5);
+  TBandBuilder header = AddBookingGroup(b, inputs.Refs, inputs.Bookings);
+  const TActiveMark mark = AddActiveMark(header, inputs.Bookings, kMarkMm, 1.5);
   // A link to a booking of another facility has no booking here to mark.
-  header.BeforePrint([bookings = ctx.Bookings, mark] {
+  header.BeforePrint([bookings = inputs.Bookings, mark] {
     const bool found = bookings->CurrentRow() >= 0;
     mark.Box->Visible = found;
     mark.Caption->Visible = found;
   });
 
   // Each link's entry, by entry number and date.
+  TReportPipeline* log = inputs.Log;
   TBandBuilder detail = b.Detail(0.5);
   TReportSubReport* entries =
-      detail.SubReport(ctx.Log).Name(QStringLiteral("ppSubReportEntries")).At(0, 0, width, 0.5);
+      detail.SubReport(log).Name(QStringLiteral("ppSubReportEntries")).At(0, 0, width, 0.5);
   TLayoutBuilder child(entries->Child());
-  TBandBuilder number = Group(child, "JAILLOGNO", ctx.Log).Header(kLineMm + 1);
+  TBandBuilder number = Group(child, "JAILLOGNO", log).Header(kLineMm + 1);
   number.Rule(0.2, TLineStyle::Dotted, 0.5, 0, width);
-  AddLogNumber(number, ctx.Log, 0.5);
-  Group(child, "DATE", ctx.Log);
-  TBandBuilder lines = child.Detail(kLineMm).Pipeline(ctx.Log);
-  AddEntryLines(lines, ctx.Log, BookingEntryLines(), TEmptyEntry::eeNoComments);
-  AddLogPageFooter(b, ctx);
+  AddLogNumber(number, log, 0.5);
+  Group(child, "DATE", log);
+  TBandBuilder lines = child.Detail(kLineMm).Pipeline(log);
+  AddEntryLines(lines, log, BookingEntryLines(), TEmptyEntry::eeNoComments);
+  AddLogPageFooter(b, inputs);
 }
 
-void BuildDormBookingLayout(TJailLogLayout& layout, const TJailLogLayoutContext& ctx) {
+void BuildJLDormDateByBookNo(TReport& report, const TJailLogInputs& inputs) {
+  report.Name = QStringLiteral("rptJLDormDateByBookNo");
   const QString title = QStringLiteral("Jail Log Report By Inmate Booking No");
-  TReportPipeline* rows = ctx.Generic;
-  TLayoutBuilder b(layout.Report);
+  TReportPipeline* rows = inputs.Generic;
+  TLayoutBuilder b(report);
   SetUpPage(b, rows, title);
   // The facility line is left blank here.
-  layout.Title = AddLogTitleBand(b, ctx, title, nullptr, true).Title;
-  layout.Header = AddLogPageHeader(b, title);
+  AddLogTitleBand(b, inputs, title, nullptr, true);
+  AddLogPageHeader(b, title);
   const double width = b.PrintableWidthMm();
 
   TBandBuilder header = AddBookingGroup(b, rows, rows);
@@ -227,5 +283,5 @@ void BuildDormBookingLayout(TJailLogLayout& layout, const TJailLogLayoutContext&
   Group(b, "DATE");
   TBandBuilder detail = b.Detail(kLineMm);
   AddEntryLines(detail, rows, BookingEntryLines(), TEmptyEntry::eeNoEntry);
-  AddLogPageFooter(b, ctx);
+  AddLogPageFooter(b, inputs);
 }

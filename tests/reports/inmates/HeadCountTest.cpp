@@ -93,8 +93,8 @@ TEST_F(HeadCountTest, AsOfNowListsEachInmateUnderTheLowestLevelStatusWithGroupCo
   EXPECT_EQ(LogRows(), QStringList{"17|JBCASE|DEMO|Jail Reports Module|Misc Reports, Head "
                                    "Count, AsOfNow Report"});
   EXPECT_TRUE(Messages().isEmpty());
-  EXPECT_FALSE(ReportSession().qryHeadCount.Active());
-  EXPECT_FALSE(ReportSession().qryHeadCount.Prepared());
+  EXPECT_FALSE(dtmJailAdminReports->qryHeadCount.Active());
+  EXPECT_FALSE(dtmJailAdminReports->qryHeadCount.Prepared());
   EXPECT_EQ(Prompts.HourglassDepth(), 0);
 }
 
@@ -137,7 +137,7 @@ TEST_F(HeadCountTest, RowsShowTheirPlaceholdersAndTheActiveTrackingLocation) {
                          "Cell not assigned.", "A-1", "Cell not assigned."}));
   EXPECT_EQ(After(texts, "Trusty:").at(4), "KITCHEN");
   EXPECT_EQ(After(texts, "Trusty:").at(0), "N/A");
-  EXPECT_FALSE(ReportSession().qryHeadCount.Active());
+  EXPECT_FALSE(dtmJailAdminReports->qryHeadCount.Active());
 }
 
 TEST_F(HeadCountTest, SpecifyDateRangeCountsBookingsOfBothEndDaysAndShowsTheRange) {
@@ -169,7 +169,7 @@ TEST_F(HeadCountTest, SpecifyDateRangeCountsBookingsOfBothEndDaysAndShowsTheRang
     params.insert(p.Name.toUpper(), p.Value);
   EXPECT_EQ(params.value("DATESTART").toDateTime(), QDateTime(QDate(2024, 3, 1), {}, Qt::UTC));
   EXPECT_EQ(params.value("DATEEND").toDateTime(), QDateTime(QDate(2024, 3, 5), {}, Qt::UTC));
-  EXPECT_EQ(params.value("FACICODE").toString(), "MAIN  ") << "bound as held";
+  EXPECT_EQ(params.value("FACICODE").toString(), "MAIN") << "trimmed once, in the run context";
 }
 
 TEST_F(HeadCountTest, TheRunningTotalInThePageFooterCountsTheInmatesListedSoFar) {
@@ -192,12 +192,67 @@ TEST_F(HeadCountTest, TheRunningTotalInThePageFooterCountsTheInmatesListedSoFar)
   EXPECT_EQ(listed, 51);
 }
 
+// However many rows print, and on however many pages, the run reads the
+// tracking rows once; each row still finds its own, matched as the server
+// matches booking numbers.
+TEST_F(HeadCountTest, OneTrackingReadServesEveryPrintedRow) {
+  for (int i = 0; i < 45; ++i) {
+    const QByteArray bookNo = QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+    AddInmate(bookNo.constData(), "PAGE", bookNo.constData(), "M", "W", 0, "2024-03-03");
+    Exec("INSERT INTO JBCASE (BOOKNO, CASENO, STATUS) VALUES (?1, ?1, 'PRE')",
+         {QString::fromLatin1(bookNo)});
+  }
+  AddTracking("P00", 1, 1, "MEDICAL", "");
+  AddTracking("p20  ", 2, 1, "A POD", "COURT");  // the server ignores case and trailing blanks
+  AddTracking("P30", 1, 1, "MEDICAL", "");
+  AddTracking("P30", 1, 1, "GYM", "");  // two active rows: no single place
+  AddTracking("P44", 1, 1, "GYM", "");
+  AddTracking("B1", 3, 1, "A POD", "");
+  AddTracking("B7", 1, 1, "MEDICAL", "");  // released: never printed
+  Statements.clear();
+  RunEntry("HCAsofNowClick");
+
+  EXPECT_EQ(Statements.filter("INMATETRACKING", Qt::CaseInsensitive).size(), 1);
+  ASSERT_GE(Output.PageCount(), 3);
+  QHash<QString, QString> lines;
+  QHash<QString, int> pages;
+  int rows = 0;
+  for (int page = 1; page <= Output.PageCount(); ++page) {
+    const QStringList texts = Output.PageTexts(page);
+    for (qsizetype i = 0; i + 1 < texts.size(); ++i) {
+      if (texts[i] != "Book No:") continue;
+      const qsizetype line = texts.indexOf(QRegularExpression("Location.*"), i);
+      ASSERT_GT(line, i);
+      ++rows;
+      lines.insert(texts[i + 1], texts[line]);
+      pages.insert(texts[i + 1], page);
+    }
+  }
+  ASSERT_EQ(rows, 51);
+  EXPECT_NE(pages.value("P00"), pages.value("P44"));
+  const QHash<QString, QString> placed = {
+      {"P00", "Location: Checked In at \"MEDICAL\" 03/14/2024\" 09:05 PM"},
+      {"P20", "Location: Checked Out to \"COURT\" 03/15/2024\" 08:30 AM"},
+      {"P44", "Location: Checked In at \"GYM\" 03/14/2024\" 09:05 PM"},
+  };
+  for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+    EXPECT_EQ(it.value(), placed.value(it.key(), "Location")) << it.key().toStdString();
+  EXPECT_EQ(After(Output.PageTexts(Output.PageCount()), "Total Inmate Count:"), QStringList{"51"});
+}
+
+TEST_F(HeadCountTest, ADayFirstShortDateReadsTheSameInmatesAndPrintsTheDaysDayFirst) {
+  ExpectSameRunDayFirst({"HCSpecifyDateClick",
+                         {{"from", "03/01/2024"}, {"to", "03/05/2024"}},
+                         {{"from", "01/03/2024"}, {"to", "05/03/2024"}},
+                         {{"03/01/2024", "01/03/2024"}, {"03/05/2024", "05/03/2024"}}});
+}
+
 TEST_F(HeadCountTest, NothingToCountShowsTheMessageAndLogsNothing) {
   struct Case {
     const char* Handler;
     const char* From;
   } cases[] = {{"HCAsofNowClick", nullptr}, {"HCSpecifyDateClick", "01/01/2020"}};
-  ReportSession().xsFacilityID = "EAST";
+  dtmJailAdminReports->xsFacilityID = "EAST";
   for (const Case& c : cases) {
     Prompts.ClearPrompts();
     Dialogs.ClearAnswers();
@@ -225,7 +280,7 @@ TEST_F(HeadCountTest, CancellingTheDateRangeDoesNothing) {
 TEST_F(HeadCountTest, AFacilityCodeWithAQuoteIsMatchedAsData) {
   AddInmate("Q1", "QUINN", "QUE", "M", "W", 0, "2024-03-03", "NULL", "NULL", 0, "O'NEIL");
   Exec("INSERT INTO JBCASE (BOOKNO, CASENO, STATUS) VALUES ('Q1', 'Q1', 'PRE')");
-  ReportSession().xsFacilityID = "O'NEIL ";
+  dtmJailAdminReports->xsFacilityID = "O'NEIL ";
   Dialogs.SetAnswer("from", "03/01/2024");
   Dialogs.SetAnswer("to", "03/05/2024");
   for (const char* handler : {"HCAsofNowClick", "HCSpecifyDateClick"}) {
@@ -238,8 +293,7 @@ TEST_F(HeadCountTest, AFacilityCodeWithAQuoteIsMatchedAsData) {
 }
 
 TEST_F(HeadCountTest, AFailedRunShowsTheErrorAndLeavesNoCountsForTheNextRun) {
-  // The location lookup fails while the pages are being made, after the
-  // first rows have been counted.
+  // The location read fails after the inmates have been read.
   Exec("ALTER TABLE INMATETRACKING RENAME TO INMATETRACKING_AWAY");
   RunEntry("HCAsofNowClick");
   ASSERT_EQ(Messages().size(), 1);
@@ -247,7 +301,8 @@ TEST_F(HeadCountTest, AFailedRunShowsTheErrorAndLeavesNoCountsForTheNextRun) {
       << Messages().first().toStdString();
   EXPECT_EQ(Prompts.Prompts().front().Kind, TPromptKind::pkError);
   EXPECT_TRUE(Output.Documents.empty());
-  EXPECT_FALSE(ReportSession().qryHeadCount.Active());
+  EXPECT_TRUE(LogRows().isEmpty()) << "nothing printed, nothing logged";
+  EXPECT_FALSE(dtmJailAdminReports->qryHeadCount.Active());
   EXPECT_EQ(Prompts.HourglassDepth(), 0);
 
   Exec("ALTER TABLE INMATETRACKING_AWAY RENAME TO INMATETRACKING");

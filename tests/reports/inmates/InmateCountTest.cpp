@@ -113,7 +113,7 @@ TEST_F(InmateCountTest, RangeCountsTallyEachBookingDateBySex) {
   EXPECT_EQ(LogRows().first(),
             "17|JAILBOOK|DEMO|Jail Reports Module|Inmate Reports, Inmate "
             "Count, Specify Range of Date/Time Report");
-  EXPECT_FALSE(ReportSession().qryGeneric.Active());
+  EXPECT_FALSE(dtmJailAdminReports->qryGeneric.Active());
   EXPECT_EQ(Prompts.HourglassDepth(), 0);
 }
 
@@ -200,7 +200,7 @@ TEST_F(InmateCountTest, AsOfCountsListTheBookingsMadeByTheMomentBySex) {
   EXPECT_EQ(LogRows().first(),
             "17|JAILBOOK|DEMO|Jail Reports Module|Inmate Reports, Inmate "
             "Count, As of Date/Time Report");
-  EXPECT_FALSE(ReportSession().qryGeneric.Active());
+  EXPECT_FALSE(dtmJailAdminReports->qryGeneric.Active());
 }
 
 TEST_F(InmateCountTest, AsOfStatementsBindTheFacilityTheDateAndTheTimeOnTheStorageDay) {
@@ -246,6 +246,23 @@ TEST_F(InmateCountTest, AsOfStatementsBindTheFacilityTheDateAndTheTimeOnTheStora
   }
 }
 
+TEST_F(InmateCountTest, ADayFirstShortDateReadsTheSameBookingsAndPrintsTheDatesDayFirst) {
+  const TDayFirstCase cases[] = {
+      // The grid's booking dates keep their fixed month-first format.
+      {"Active4Click",
+       {{"from", "03/01/2024 08:00 AM"}, {"to", "03/02/2024 11:59 PM"}},
+       {{"from", "01/03/2024 08:00 AM"}, {"to", "02/03/2024 11:59 PM"}},
+       {{"03/01/2024 08:00:00 AM", "01/03/2024 08:00:00 AM"},
+        {"03/02/2024 11:59:00 PM", "02/03/2024 11:59:00 PM"}}},
+      {"AsOfBothInmateCountClick",
+       {{"date", "03/02/2024"}, {"time", "10:00 AM"}},
+       {{"date", "02/03/2024"}, {"time", "10:00 AM"}},
+       {{"Inmate Count As Of 03/02/2024 10:00:00 AM ",
+         "Inmate Count As Of 02/03/2024 10:00:00 AM "}}},
+  };
+  for (const TDayFirstCase& c : cases) ExpectSameRunDayFirst(c);
+}
+
 TEST_F(InmateCountTest, NothingFoundShowsTheMessageAndLogsNothing) {
   Dialogs.SetAnswer("from", "03/01/2020 08:00 AM");
   Dialogs.SetAnswer("to", "03/02/2020 11:59 PM");
@@ -273,7 +290,7 @@ TEST_F(InmateCountTest, CancellingTheDialogDoesNothing) {
 TEST_F(InmateCountTest, AFacilityCodeWithAQuoteIsMatchedAsData) {
   AddBooking("JAILBOOK", "Q1", "M", "2024-03-01", "09:00:00", "O'NEIL", "QUINN");
   AddBooking("JBHISTO", "Q2", "F", "2024-03-01", "09:30:00", "O'NEIL", "QUINN");
-  ReportSession().xsFacilityID = "O'NEIL ";
+  dtmJailAdminReports->xsFacilityID = "O'NEIL ";
   AnswerRange();
   AnswerAsOf();
   for (const char* handler : kAllEntries) {
@@ -306,7 +323,7 @@ TEST_F(InmateCountTest, AFailureIsShownAsAWarningWithItsMessageAlone) {
     ASSERT_EQ(Messages().size(), 1) << handler;
     EXPECT_EQ(Prompts.Prompts().front().Kind, TPromptKind::pkWarning);
     EXPECT_FALSE(Messages().first().contains("TfrmJBReportsMain"));
-    EXPECT_FALSE(ReportSession().qryGeneric.Active());
+    EXPECT_FALSE(dtmJailAdminReports->qryGeneric.Active());
   }
   EXPECT_TRUE(Output.Documents.empty());
   EXPECT_TRUE(LogRows().isEmpty());

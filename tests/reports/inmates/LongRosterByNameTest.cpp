@@ -127,6 +127,17 @@ TEST_F(LongRosterByNameTest, CaseAndBondTexts) {
   EXPECT_EQ(TextAfter("Court Case No:"), "CC-OPEN");
 }
 
+TEST_F(LongRosterByNameTest, EachRunReadsTheBondLabelInForce) {
+  RunActive(" All ");
+  EXPECT_TRUE(Output.AllTexts().contains("Bond By LEO")) << "the default";
+  Insert("SharedINI", {{"VariableGroup", "UserStrings"},
+                       {"VariableId", "BondByLabel"},
+                       {"VariableValue", "DEPUTY"}});
+  Output.Documents.clear();
+  RunActive(" All ");
+  EXPECT_TRUE(Output.AllTexts().contains("Bond By DEPUTY")) << "nothing kept from the last run";
+}
+
 TEST_F(LongRosterByNameTest, SealedCasesShowOnlyToUsersWithFullSealedAccess) {
   struct Case {
     const char* User;
@@ -153,7 +164,7 @@ TEST_F(LongRosterByNameTest, SealedCasesShowOnlyToUsersWithFullSealedAccess) {
   }
 }
 
-TEST_F(LongRosterByNameTest, TheInactiveRosterReadsReleasedBookingsAndFreesItsModule) {
+TEST_F(LongRosterByNameTest, TheInactiveRosterReadsReleasedBookings) {
   AddBooking("JBHISTO", "B7", "GRANT", "GUS");
   AddCase("B7", "C7", false, {{"COURTCASENUM", "CC-OLD"}});
   AddCharge("B7", "C7", "1", "LOITERING", 0);
@@ -170,10 +181,6 @@ TEST_F(LongRosterByNameTest, TheInactiveRosterReadsReleasedBookingsAndFreesItsMo
   EXPECT_EQ(Prompts.Count(TPromptKind::pkConfirmation), 0) << "no checked-out question";
   EXPECT_EQ(LogRows(), QStringList{"17|JBCASE|DEMO|Jail Reports Module|Inactive Inmate Reports, "
                                    "By Name, Long (Cases/Charges) Report "});
-  EXPECT_EQ(dtmInmNameLongRpt, nullptr);
-
-  RunActive(" All ");
-  EXPECT_NE(dtmInmNameLongRpt, nullptr) << "the active roster keeps it";
 }
 
 TEST_F(LongRosterByNameTest, NoRowsAndCancelledPicker) {

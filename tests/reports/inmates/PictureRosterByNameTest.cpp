@@ -1,3 +1,4 @@
+#include "core/RegionalFormats.h"
 #include "reports/inmates/RostersByNameFixture.h"
 
 namespace {
@@ -150,6 +151,70 @@ TEST_F(PictureRosterByNameTest, NothingFoundOrCancelledShowsNothing) {
     EXPECT_EQ(Prompts.HourglassDepth(), 0);
   }
   EXPECT_EQ(Prompts.Count(TPromptKind::pkPickList), 0) << "the cancelled dialog asks nothing more";
+}
+
+TEST_F(PictureRosterByNameTest, ARangeBoundThatIsNoDateAndTimeEndsTheRunAfterTheMessage) {
+  // The start without its time: the dialog lets it through, the range does not convert.
+  Dialogs.SetAnswer("from", "03/01/2026");
+  PickFacilities("MAIN");
+  AnswerCheckedOut("No");
+  for (const char* handler : {"SpecifyDateTimeRange1Click", "SpecifyInactiveDateTimeRange1Click"}) {
+    SCOPED_TRACE(handler);
+    Prompts.ClearPrompts();
+    Statements.clear();
+    EXPECT_NO_THROW(RunEntry(handler));
+    EXPECT_EQ(Prompts.Texts(TPromptKind::pkError),
+              QStringList{"The date/time selected is not a valid date/time."});
+    EXPECT_TRUE(ReportSelects().isEmpty()) << "no statement with half a range";
+    EXPECT_TRUE(Output.Documents.empty());
+    EXPECT_TRUE(LogRows().isEmpty());
+    EXPECT_EQ(Prompts.HourglassDepth(), 0);
+  }
+}
+
+TEST_F(PictureRosterByNameTest, ADayFirstDateFormatReadsAndPrintsTheSameRoster) {
+  struct Case {
+    const char* ShortDateFormat;
+    const char* From;
+    const char* To;
+    const char* PrintedFrom;
+    const char* PrintedTo;
+    const char* BookingDate;
+  } cases[] = {
+      {"mm/dd/yyyy", "03/01/2026 08:00 AM", "03/02/2026 05:00 PM", "03/01/2026 08:00:00 AM",
+       "03/02/2026 05:00:00 PM", "03/01/2026"},
+      {"dd/mm/yyyy", "01/03/2026 08:00 AM", "02/03/2026 05:00 PM", "01/03/2026 08:00:00 AM",
+       "02/03/2026 05:00:00 PM", "01/03/2026"},
+  };
+  const TRegionalFormats workstation = RegionalFormats();
+  struct TRestore {
+    TRegionalFormats Formats;
+    ~TRestore() { SetRegionalFormats(Formats); }
+  } restore{workstation};
+  PickFacilities("MAIN");
+  AnswerCheckedOut("No");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ShortDateFormat);
+    TRegionalFormats formats = workstation;
+    formats.ShortDateFormat = c.ShortDateFormat;
+    SetRegionalFormats(formats);
+    Output.Documents.clear();
+    Statements.clear();
+    Dialogs.SetAnswer("from", c.From);
+    Dialogs.SetAnswer("to", c.To);
+    RunEntry("SpecifyDateTimeRange1Click");
+
+    const QStringList texts = Output.AllTexts();
+    EXPECT_TRUE(texts.contains("ADAMS, ANN Q"));
+    EXPECT_TRUE(texts.contains("BAKER, BOB Q"));
+    EXPECT_FALSE(texts.contains("FOX, FAY Q")) << "booked a minute before the range";
+    EXPECT_EQ(TextAfter("From:"), c.PrintedFrom);
+    EXPECT_EQ(TextAfter("To:"), c.PrintedTo);
+    EXPECT_EQ(TextAfter("Booking Date:"), c.BookingDate);
+    ASSERT_FALSE(ReportSelects().isEmpty());
+    EXPECT_TRUE(ReportSelects().at(0).contains(
+        "BETWEEN  '2026-03-01 08:00:00'  AND  '2026-03-02 17:00:59' )"));
+  }
 }
 
 }  // namespace

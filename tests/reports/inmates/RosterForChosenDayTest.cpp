@@ -1,7 +1,5 @@
 #include "data/KsSQLDatabase.h"
-#include "data/ReportMasterInterface.h"
 #include "reports/inmates/RostersByNameFixture.h"
-#include "reports/inmates/dmRosterReportChooseDate.h"
 
 namespace {
 
@@ -138,37 +136,39 @@ TEST_F(RosterForSpecificDateTest, ACancelledDayEndsTheEntry) {
   EXPECT_EQ(Prompts.HourglassDepth(), 0);
 }
 
-// A report master whose connection was never opened.
-class TClosedMaster : public IReportMaster {
- public:
-  TKsSQLDatabase* GetDatabaseConnection() override { return &Db; }
-  TFacilityInformation GetFacility() override { return {"Main Jail", "MAIN"}; }
-  TKsSQLDatabase Db{QStringLiteral("dbClosed")};
-};
+TEST_F(RosterForSpecificDateTest, AClosedConnectionOpensOnItsFirstStatement) {
+  dtmJailAdminReports->dbJail.Close();
+  RunFor("03/05/2026");
+  EXPECT_TRUE(Output.AllTexts().contains("ADAMS, ANN Q"));
+  EXPECT_TRUE(Prompts.Texts(TPromptKind::pkWarning).isEmpty());
+}
 
-TEST_F(RosterForSpecificDateTest, MissingOrClosedArgumentsAreRefused) {
-  TClosedMaster closed;
+TEST_F(RosterForSpecificDateTest, ARunWithoutAConnectionOrAnAgencyIsRefused) {
+  // Never opened, and nothing to open it with.
+  TKsSQLDatabase unusable(QStringLiteral("dbUnusable"));
   struct Case {
     const char* Name;
-    IReportMaster* Master;
-    IPrimaryAgencyInfoProvider* Agency;
+    std::function<void(TRunContext&)> Change;
     const char* Message;
   } cases[] = {
-      {"no master", nullptr, dtmMastCfg, "Invalid arguments. RunChooseDateRosterReport"},
-      {"no agency", dtmJailAdminReports, nullptr, "Invalid arguments. RunChooseDateRosterReport"},
-      {"closed connection", &closed, dtmMastCfg,
+      {"no agency", [](TRunContext& c) { c.Agency = nullptr; },
+       "Invalid arguments. RunChooseDateRosterReport"},
+      {"no connection", [](TRunContext& c) { c.Jail = nullptr; },
+       "Invalid arguments.  TdmRosterReportChooseDate.SetDbConnection"},
+      {"a connection that cannot open", [&](TRunContext& c) { c.Jail = &unusable; },
        "Invalid arguments.  TdmRosterReportChooseDate.SetDbConnection"},
   };
+  Dialogs.SetAnswer("date", "03/05/2026");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
-    try {
-      RunChooseDateRosterReport(c.Master, dtmJailAdminReports, c.Agency);
-      ADD_FAILURE() << "accepted";
-    } catch (const ERosterReportError& e) {
-      EXPECT_EQ(e.Message(), c.Message);
-    }
+    Prompts.ClearPrompts();
+    RunEntryWith("mniRosterForSpecificDateClick", c.Change);
+    EXPECT_EQ(Prompts.Texts(TPromptKind::pkWarning),
+              QStringList{QString(c.Message) +
+                          " / procedure: TfrmJBReportsMain.mniRosterForSpecificDateClick"});
   }
   EXPECT_TRUE(Output.Documents.empty());
+  EXPECT_TRUE(ReportSelects().isEmpty());
 }
 
 }  // namespace

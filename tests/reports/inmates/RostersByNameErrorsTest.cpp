@@ -33,11 +33,10 @@ TEST_F(RostersByNameErrorsTest, TheShortRosterNamesTheEntry) {
   ExpectOneWarning(" / procedure: TfrmJBReportsMain.ShortReportInactiveClick");
 }
 
-TEST_F(RostersByNameErrorsTest, TheLongRosterShowsTheMessageAloneAndFreesItsModule) {
+TEST_F(RostersByNameErrorsTest, TheLongRosterShowsTheMessageAlone) {
   RunEntry("LongReportInactiveClick");
   ExpectOneWarning();
   EXPECT_FALSE(Prompts.Texts(TPromptKind::pkWarning).first().contains("procedure"));
-  EXPECT_EQ(dtmInmNameLongRpt, nullptr);
 }
 
 TEST_F(RostersByNameErrorsTest, ThePictureRosterLetsTheFailureReachTheProgram) {

@@ -2,9 +2,9 @@
 
 #include "fixtures/ReportRunFixture.h"
 #include "reports/framework/catalogue/ReportCatalogue.h"
-#include "reports/inmates/RostersByName.h"
-#include "reports/inmates/dmInmNameLongRpt.h"
+#include "reports/inmates/RostersByNameEntries.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -16,16 +16,17 @@ class RostersByNameFixture : public ReportRunFixture {
 
   void SetUp() override {
     ReportRunFixture::SetUp();
-    RegisterInmatesRostersByNameHandlers(Catalogue);
-  }
-
-  void TearDown() override {
-    // The kept module holds a connection to this test's database.
-    FreeInmNameLongRpt();
-    ReportRunFixture::TearDown();
+    RegisterRostersByName(Catalogue);
   }
 
   void RunEntry(const QString& handler) { Run(Catalogue, handler); }
+  // The same with the session's run context changed by `change` first.
+  void RunEntryWith(const QString& handler, const std::function<void(TRunContext&)>& change) {
+    const TRunContextHolder holder(*dtmJailAdminReports);
+    TRunContext context = holder.Context();
+    change(context);
+    Catalogue.Run(Catalogue.Resolve(handler), context);
+  }
 
   // One row; column names as the schema spells them.
   void Insert(const QString& table, const TRow& row) {

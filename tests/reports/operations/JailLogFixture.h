@@ -2,7 +2,7 @@
 
 #include "fixtures/ReportRunFixture.h"
 #include "reports/framework/catalogue/ReportCatalogue.h"
-#include "reports/operations/JailLogReports.h"
+#include "reports/operations/JailLogEntries.h"
 
 #include <QStringList>
 
@@ -21,7 +21,7 @@ class JailLogFixture : public ReportRunFixture {
  public:
   void SetUp() override {
     ReportRunFixture::SetUp();
-    RegisterOperationsJailLogHandlers(Catalogue);
+    RegisterJailLog(Catalogue);
     AddEntry("L1", "2015-03-05", "08:00:00", "A", "HC", "Head count", "SMITH", "100",
              QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0 Count "
                             "{\\b clear}, all present.\\par}"),

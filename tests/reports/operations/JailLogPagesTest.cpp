@@ -1,5 +1,12 @@
 #include "JailLogFixture.h"
+#include "core/RegionalFormats.h"
+#include "reports/engine/MemoryDataSource.h"
+#include "reports/engine/Report.h"
+#include "reports/engine/ReportGenerator.h"
+#include "reports/framework/run/AgencyBlock.h"
+#include "reports/framework/run/EntrySelection.h"
 #include "reports/framework/run/ReportRun.h"
+#include "reports/operations/JailLogLayouts.h"
 
 namespace {
 
@@ -168,7 +175,7 @@ TEST_F(JailLogPagesTest, ALinkToAnotherFacilitysBookingNamesNoOne) {
 }
 
 TEST_F(JailLogPagesTest, TheBookingReportNamesTheSessionsFacility) {
-  ReportSession().xsFacilityDesc = QStringLiteral("Main Jail (North)");
+  dtmJailAdminReports->xsFacilityDesc = QStringLiteral("Main Jail (North)");
   RunEntry("SpecifyDateByBookNoClick");
   EXPECT_TRUE(Output.PageTexts(1).contains("Main Jail (North)"));
 }
@@ -183,6 +190,91 @@ TEST_F(JailLogPagesTest, LaterPagesRepeatTheTitleAtTheTop) {
   EXPECT_EQ(Output.PageTexts(1).filter("Jail Log Report By Log Code").size(), 1);
   EXPECT_EQ(Output.PageTexts(2).filter("Jail Log Report By Log Code").size(), 1);
   EXPECT_FALSE(Output.PageTexts(2).contains("CLAY COUNTY SHERIFF"));
+}
+
+// A layout prints what its inputs hold: no dialog is asked while its pages
+// are made.
+// The window is read and printed from dates, never from texts in the
+// workstation's order: a day-first format picks the same entries.
+TEST_F(JailLogPagesTest, ADayFirstDateFormatReadsAndPrintsTheSameLog) {
+  struct Case {
+    const char* ShortDateFormat;
+    const char* From;
+    const char* To;
+    const char* PrintedFrom;
+    const char* PrintedTo;
+  } cases[] = {
+      {"mm/dd/yyyy", "03/04/2015 06:00 PM", "03/06/2015 10:00 AM", "03/04/2015 06:00:00 PM",
+       "03/06/2015 10:00:00 AM"},
+      {"dd/mm/yyyy", "04/03/2015 06:00 PM", "06/03/2015 10:00 AM", "04/03/2015 06:00:00 PM",
+       "06/03/2015 10:00:00 AM"},
+  };
+  const TRegionalFormats workstation = RegionalFormats();
+  struct TRestore {
+    TRegionalFormats Formats;
+    ~TRestore() { SetRegionalFormats(Formats); }
+  } restore{workstation};
+  Dorms("A", "B");
+  ShowInmates(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ShortDateFormat);
+    TRegionalFormats formats = workstation;
+    formats.ShortDateFormat = c.ShortDateFormat;
+    SetRegionalFormats(formats);
+    Output.Documents.clear();
+    Window(c.From, c.To);
+    RunEntry("DormDateByDateClick");
+    ASSERT_EQ(Output.Documents.size(), 1u);
+    EXPECT_EQ(PrintedLogNumbers(), (QStringList{"L1", "L4", "L3"}));
+    const QStringList page = Output.PageTexts(1);
+    EXPECT_EQ(page.at(page.indexOf("From:") + 1), c.PrintedFrom);
+    EXPECT_EQ(page.at(page.indexOf("To:") + 1), c.PrintedTo);
+  }
+}
+
+TEST_F(JailLogPagesTest, ALayoutPrintsTheRangeAndTitleOfItsInputs) {
+  TMemoryDataSource source({"DOORMSCODE", "DOORMSDESC", "USERNAME", "PERNO", "FACILITY", "LOGCODE",
+                            "CODEDESC", "TIME", "DATE", "PRIORITY", "JAILLOGNO", "LOGENTRY",
+                            "OFFICER"});
+  source.AddRow({"A", "Dorm A", "DEMO", "100", "Main Jail", "HC", "Head count",
+                 QDateTime(QDate(1899, 12, 30), QTime(8, 0), Qt::UTC),
+                 QDateTime(QDate(2015, 3, 5), QTime(0, 0), Qt::UTC), false, "L9", "Quiet.",
+                 "SMITH"});
+  TReportPipeline log(QStringLiteral("dbpJailLog"), &source);
+  TReportPipeline refs(QStringLiteral("ppJailLogRef")), bookings(QStringLiteral("dbpJailBook"));
+  TEntrySelection range;
+  range.DateFrom = QDate(2015, 3, 4);
+  range.TimeFrom = QTime(18, 0);
+  range.DateTo = QDate(2015, 3, 6);
+  range.TimeTo = QTime(10, 0);
+  range.DormFrom = QStringLiteral("A");
+  range.DormTo = QStringLiteral("C");
+  TAgencyBlock agency;
+  TJailLogInputs inputs;
+  inputs.Log = &log;
+  inputs.Refs = &refs;
+  inputs.Bookings = &bookings;
+  inputs.Title = QStringLiteral("A Title Of The Run");
+  inputs.UserName = QStringLiteral("CLERK");
+  inputs.Range = &range;
+  inputs.Agency = &agency;
+
+  TReport report;
+  BuildJLDormDateByDate(report, inputs);
+  EXPECT_EQ(report.Name, "rptJLDormDateByDate");
+  const std::shared_ptr<TReportDocument> document = TReportGenerator(report).Generate();
+  ASSERT_TRUE(document);
+  EXPECT_EQ(document->Title, "A Title Of The Run");
+  QStringList texts;
+  for (const TReportPage& page : document->Pages)
+    for (const TDrawCommand& c : page.Commands)
+      if (const auto* t = std::get_if<TTextCommand>(&c)) texts << t->Text;
+  for (const char* text : {"CLAY COUNTY SHERIFF", "A Title Of The Run", "Main Jail",
+                           "03/04/2015 06:00:00 PM", "03/06/2015 10:00:00 AM", "L9", "CLERK"})
+    EXPECT_TRUE(texts.contains(text)) << text;
+  EXPECT_EQ(texts.at(texts.indexOf("From Dorm:") + 1), "A");
+  EXPECT_EQ(texts.at(texts.indexOf("To Dorm:") + 1), "C");
+  EXPECT_TRUE(texts.filter("Booking No/Inmate Name:").isEmpty()) << "the inmates are not shown";
 }
 
 }  // namespace

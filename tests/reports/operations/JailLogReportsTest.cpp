@@ -1,6 +1,7 @@
 #include "JailLogFixture.h"
 
 #include "reports/framework/run/ReportRun.h"
+#include "reports/operations/JailLogEntries.h"
 
 namespace {
 
@@ -8,6 +9,8 @@ const QString kDayFrom = QStringLiteral("03/05/2015 08:00 AM");
 const QString kDayTo = QStringLiteral("03/05/2015 02:07 PM");
 const QString kSpanFrom = QStringLiteral("03/04/2015 06:00 PM");
 const QString kSpanTo = QStringLiteral("03/06/2015 10:00 AM");
+const QString kShowInmatesQuestion =
+    QStringLiteral("Do you want to show the inmates on this report?");
 const QString kNoEntriesInRange =
     QStringLiteral("No log entries were found within the specified date/time range.");
 
@@ -198,7 +201,8 @@ TEST_F(JailLogReportsTest, EveryEntryPrintsItsEntriesTitleAndLogRow) {
             : QStringList{QStringLiteral("Do you want to show the inmates on this report?")};
     EXPECT_EQ(Messages(), questions);
     for (TKsCustomDataSet* query :
-         {&ReportSession().qryGeneric, &ReportSession().qryGeneric2, &ReportSession().qryGeneric3})
+         {&dtmJailAdminReports->qryGeneric, &dtmJailAdminReports->qryGeneric2,
+          &dtmJailAdminReports->qryGeneric3})
       EXPECT_FALSE(query->Active());
     EXPECT_EQ(Prompts.HourglassDepth(), 0);
   }
@@ -333,7 +337,7 @@ TEST_F(JailLogReportsTest, NothingFoundEndsTheRunWithItsMessage) {
     EXPECT_EQ(Messages(), QStringList{c.Message});
     EXPECT_TRUE(Output.Documents.empty());
     EXPECT_TRUE(LogRows().isEmpty());
-    EXPECT_FALSE(ReportSession().qryGeneric.Active());
+    EXPECT_FALSE(dtmJailAdminReports->qryGeneric.Active());
   }
 }
 
@@ -403,8 +407,8 @@ TEST_F(JailLogReportsTest, AnUnreadableBoundIsReportedOnce) {
 }
 
 TEST_F(JailLogReportsTest, AFacilityCodeWithAQuoteIsData) {
-  ReportSession().xsFacilityID = QStringLiteral("O'NEAL ");
-  ReportSession().xsFacilityDesc = QStringLiteral("O'Neal Unit");
+  dtmJailAdminReports->xsFacilityID = QStringLiteral("O'NEAL ");
+  dtmJailAdminReports->xsFacilityDesc = QStringLiteral("O'Neal Unit");
   AddEntry("N1", "2015-03-05", "09:00:00", "A", "HC", "Head count", "SMITH", "100",
            QStringLiteral("Quiet."), false, false, QStringLiteral("O'NEAL"));
   AddBooking("JAILBOOK", "N-B1", "DOYLE", "DAN", "O'NEAL", 0);
@@ -435,9 +439,112 @@ TEST_F(JailLogReportsTest, AFailedRunIsShownAsAWarningAndLeavesTheQueriesClosed)
   EXPECT_TRUE(Output.Documents.empty());
   EXPECT_TRUE(LogRows().isEmpty());
   for (TKsCustomDataSet* query :
-       {&ReportSession().qryGeneric, &ReportSession().qryGeneric2, &ReportSession().qryGeneric3})
+       {&dtmJailAdminReports->qryGeneric, &dtmJailAdminReports->qryGeneric2,
+        &dtmJailAdminReports->qryGeneric3})
     EXPECT_FALSE(query->Active());
   EXPECT_EQ(Prompts.HourglassDepth(), 0);
+}
+
+TEST_F(JailLogReportsTest, EachRowSaysWhatItAsksAndLogs) {
+  const QString window = QStringLiteral("Select a Date/Time Range");
+  const QString dorms = QStringLiteral("Select a Date/Time and Dorm Range");
+  const QString date = QStringLiteral("Log Reports, Specify Date/Time, Order By ");
+  const QString dorm = QStringLiteral("Log Reports, Specify Dorm and Date/Time, Order By ");
+  struct Case {
+    const char* Handler;
+    bool Dorm;
+    bool Asks;
+    const char* Title;
+    const char* Note;
+  } cases[] = {
+      {"btnSpecAllClick", false, true, "Jail Log Report By Date/Time", "Date/Time"},
+      {"SpecifyDateByLogCodeClick", false, true, "Jail Log Report By Log Code", "Log Code"},
+      {"SpecifyDateByOfficerClick", false, true, "Jail Log Report By Officer", "Officer"},
+      {"JailLogNo1Click", false, false, "Jail Log Report By Inmate VereRir No",
+       "Inmate, JailLogNo"},
+      {"SpecifyDateByBookNoClick", false, false, "Jail Log Report By Inmate Booking No",
+       "Inmate, BookNo"},
+      {"DormDateByDateClick", true, true, "Jail Log Report By Date/Time", "Date/Time"},
+      {"DormDateByLogCodeClick", true, true, "Jail Log Report By Log Code", "Log Code"},
+      {"SpecifyDormDateByOfficerClick", true, true, "Jail Log Report By Officer", "Officer"},
+      {"SpecifyDormDateByJailLogNoClick", true, false, "Jail Log Report By Inmate VereRir No",
+       "Inmate, JailLogNo"},
+      {"SpecifyDormDateByBookNoClick", true, false, "Jail Log Report By Inmate Booking No",
+       "Inmate, BookNo"},
+      {"Sup1Click", true, true, "Supervisor Jail Log Report By Date/Time", "Date/Time"},
+  };
+  const std::vector<TEntryRow> rows = JailLogRows();
+  ASSERT_EQ(rows.size(), std::size(cases));
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const TEntryRow& row = rows[i];
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.Handler);
+    EXPECT_EQ(row.Handler, c.Handler);
+    ASSERT_EQ(row.Dialogs.size(), 1u);
+    EXPECT_EQ(row.Dialogs[0].Kind, c.Dorm ? TEntryDialogKind::dkDateTimeLogDormRange
+                                          : TEntryDialogKind::dkDateTimeRange);
+    EXPECT_EQ(row.Dialogs[0].Caption, c.Dorm ? dorms : window);
+    ASSERT_EQ(row.Questions.size(), c.Asks ? 1u : 0u);
+    if (c.Asks) {
+      EXPECT_EQ(row.Questions[0].Text, kShowInmatesQuestion);
+    }
+    EXPECT_EQ(row.Title, c.Title);
+    EXPECT_EQ(row.Log.Table, "JBLOG");
+    EXPECT_EQ(row.Log.Note, (c.Dorm ? dorm : date) + c.Note);
+    EXPECT_EQ(row.ErrorStyle, TRunErrorStyle::rsWarning);
+    EXPECT_TRUE(static_cast<bool>(row.Run));
+  }
+  // The catalogue knows what each entry reads.
+  const TReportCatalogueEntry& entry = Catalogue.Resolve("Sup1Click");
+  EXPECT_EQ(entry.Inputs.Questions, QStringList{kShowInmatesQuestion});
+  EXPECT_TRUE(entry.Inputs.Answers.contains("dorm-from"));
+  EXPECT_FALSE(Catalogue.Resolve("JailLogNo1Click").Inputs.Answers.contains("dorm-from"));
+}
+
+TEST_F(JailLogReportsTest, TheParameterWindowIsBoundAsTypedValues) {
+  Window(kDayFrom, kDayTo);
+  Dorms("A", "B");
+  ShowInmates(false);
+  RunEntry("DormDateByDateClick");
+  ASSERT_EQ(Output.Documents.size(), 1u);
+  const auto read = std::find_if(Statements.begin(), Statements.end(), [](const QString& sql) {
+    return sql.contains("jl.DATE > :DATE");
+  });
+  ASSERT_NE(read, Statements.end());
+  QHash<QString, TDbParam> params;
+  for (const TDbParam& param : StatementParams.at(read - Statements.begin()))
+    params.insert(param.Name.toUpper(), param);
+  EXPECT_EQ(params.value("FACICODE").Value, QVariant(QStringLiteral("MAIN")));
+  EXPECT_EQ(params.value("DOORMSCODE2").Value, QVariant(QStringLiteral("B")));
+  EXPECT_EQ(params.value("DATE").DataType, ftDateTime);
+  EXPECT_EQ(params.value("DATE").Value.toDateTime(),
+            QDateTime(QDate(2015, 3, 5), QTime(0, 0), Qt::UTC));
+  EXPECT_EQ(params.value("TIME2").DataType, ftDateTime);
+  EXPECT_EQ(params.value("TIME2").Value.toDateTime(),
+            QDateTime(QDate(1899, 12, 30), QTime(14, 7), Qt::UTC));
+}
+
+TEST_F(JailLogReportsTest, AnEmptyBoundOfTheParameterWindowActsAsItsTextDid) {
+  // The start time left empty reads as the first day's midnight.
+  Dialogs.SetAnswer("from", "03/05/2015");
+  Dialogs.SetAnswer("to", "03/05/2015 11:00 AM");
+  ShowInmates(false);
+  RunEntry("SpecifyDateByLogCodeClick");
+  ASSERT_EQ(Output.Documents.size(), 1u) << Messages().join('\n').toStdString();
+  EXPECT_EQ(PrintedLogNumbers(), QStringList{"L1"});
+
+  // The start day left empty is no date: a warning, nothing printed or logged.
+  Output.Documents.clear();
+  Prompts.ClearPrompts();
+  Exec("DELETE FROM JailTransLog");
+  Dialogs.ClearAnswers();
+  Dialogs.SetAnswer("from-time", "08:00 AM");
+  Dialogs.SetAnswer("to", kDayTo);
+  RunEntry("SpecifyDateByLogCodeClick");
+  EXPECT_EQ(Prompts.Texts(TPromptKind::pkWarning), QStringList{"'' is not a valid date and time"});
+  EXPECT_TRUE(Output.Documents.empty());
+  EXPECT_TRUE(LogRows().isEmpty());
+  EXPECT_FALSE(dtmJailAdminReports->qryGeneric.Active());
 }
 
 }  // namespace

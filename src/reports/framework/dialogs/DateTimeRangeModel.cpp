@@ -117,8 +117,3 @@ void TDateTimeRangeModel::StoreResults() {
   }
   if (DestinationShown()) xsDestToPrint = Destination.trimmed();
 }
-
-bool TDateTimeRangeModel::SqlRange(QString& start, QString& end) const {
-  return GetSQLTimeStamp(xsDateStart, xsTimeStart, false, start) &&
-         GetSQLTimeStamp(xsDateEnd, xsTimeEnd, true, end);
-}

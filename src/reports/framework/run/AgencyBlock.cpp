@@ -29,3 +29,7 @@ TAgencyHeaderSettings TAgencyBlock::HeaderSettings(const QString& title,
   settings.FacilityPipeline = facilityRows;
   return settings;
 }
+
+QImage TAgencyBlock::Logo() const {
+  return dtmMastCfg ? dtmMastCfg->GetLogoAsJpeg() : QImage();
+}

@@ -4,6 +4,7 @@
 #include "reports/engine/StandardBlocks.h"
 #include "reports/framework/run/DataSetSource.h"
 
+#include <QImage>
 #include <QString>
 
 #include <memory>
@@ -20,6 +21,9 @@ class TAgencyBlock {
   QString AgencyName();
   // Null when the master configuration has no logo table to read.
   TReportPipeline* LogoPipeline() { return FLogoPipeline.get(); }
+  // The primary agency's logo as a picture, for layouts that place it
+  // themselves; null without one.
+  QImage Logo() const;
 
   // The header of a layout with this title: agency name, logos, and the
   // facility line from the report's own rows when `facilityRows` is given.

@@ -4,11 +4,13 @@
 #include "core/UserPrompts.h"
 #include "data/utJailDateTimeLib.h"
 #include "reports/engine/Report.h"
+#include "reports/engine/ReportPipeline.h"
 #include "reports/framework/dialogs/DateEntryModels.h"
 #include "reports/framework/dialogs/DateTimeEntryModel.h"
 #include "reports/framework/dialogs/DateTimeRangeModel.h"
 #include "reports/framework/dialogs/DialogListProvider.h"
 #include "reports/framework/dialogs/ParameterDialogs.h"
+#include "reports/framework/run/DataSetSource.h"
 #include "session/dmJailAdminReports.h"
 
 namespace {
@@ -76,6 +78,7 @@ bool AskEntryDialogs(const TRunContext& context, const std::vector<TEntryDialog>
       case TEntryDialogKind::dkFacilities:
         // A cancelled picker leaves the list empty; the entry decides.
         if (dtmJAILCFG) dtmJAILCFG->ChooseFacilities(selection.Facilities);
+        if (dialog.Required && selection.Facilities.isEmpty()) return false;
         break;
     }
   }
@@ -93,10 +96,27 @@ void AskEntryQuestions(const TRunContext& context, const std::vector<TEntryQuest
   }
 }
 
-void RunStandardEntry(const TRunContext& context, const TEntryRow& row) {
-  TEntrySelection selection = NewSelection(context);
-  if (!AskEntryDialogs(context, row.Dialogs, selection)) return;
+bool AskEntry(const TRunContext& context, const TEntryRow& row, TEntrySelection& selection) {
+  selection = NewSelection(context);
+  if (!AskEntryDialogs(context, row.Dialogs, selection)) return false;
   AskEntryQuestions(context, row.Questions, selection);
+  return true;
+}
+
+void PrintEntryLayout(const TRunContext& context, const TEntryRow& row,
+                      const TEntrySelection& selection, TKsCustomDataSet& rows,
+                      const TEntryLayout& layout) {
+  TDataSetSource source(rows);
+  TReportPipeline pipeline(QStringLiteral("ppGeneric"), &source);
+  TReport report{row.Handler};
+  layout(report, TEntryInputs{rows, row.Title, context.UserName, context.Facility, selection,
+                              *context.Agency, &pipeline});
+  PrintReport(context, report);
+}
+
+void RunStandardEntry(const TRunContext& context, const TEntryRow& row) {
+  TEntrySelection selection;
+  if (!AskEntry(context, row, selection)) return;
   RunReportEntry(row.Handler, row.ErrorStyle, [&] {
     TRunQuery rows(context.Session->qryGeneric);
     rows.Set(row.Statement(selection));
@@ -106,13 +126,7 @@ void RunStandardEntry(const TRunContext& context, const TEntryRow& row) {
         [&] {
           if (!row.Log.Table.isEmpty()) WriteReportLog(context, row.Log);
         },
-        [&] {
-          TReport report{row.Handler};
-          row.Layout(report, TEntryInputs{*rows, row.Title, context.UserName, context.Facility,
-                                          selection, *context.Agency});
-          PrintReport(context, report);
-        },
-        row.NoData);
+        [&] { PrintEntryLayout(context, row, selection, *rows, row.Layout); }, row.NoData);
   });
 }
 
@@ -145,4 +159,15 @@ QStringList EntryAnswerNames(const std::vector<TEntryDialog>& dialogs) {
   }
   names.removeDuplicates();
   return names;
+}
+
+QStringList EntryPickListCaptions(const std::vector<TEntryDialog>& dialogs) {
+  QStringList captions;
+  for (const TEntryDialog& dialog : dialogs) {
+    if (dialog.Kind != TEntryDialogKind::dkFacilities) continue;
+    TKsLookupDialog picker;
+    SetUpFacilityDialog(picker, nullptr);
+    captions << picker.Caption;
+  }
+  return captions;
 }

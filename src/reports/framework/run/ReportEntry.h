@@ -13,6 +13,7 @@
 class TAgencyBlock;
 class TKsCustomDataSet;
 class TReport;
+class TReportPipeline;
 struct TEntryRow;
 struct TRunContext;
 
@@ -32,6 +33,9 @@ struct TEntryDialog {
   TEntryDialogKind Kind;
   QString Caption{};
   QString Instructions{};  // the date entry's instruction text
+  // dkFacilities: a cancelled picker ends the run quietly, as a cancelled
+  // dialog does, for entries that report on the picked facilities only.
+  bool Required = false;
 };
 
 // A question asked after the dialogs: Yes/No, or the choice dialog when it
@@ -51,6 +55,9 @@ struct TEntryInputs {
   TRunFacility Facility;
   const TEntrySelection& Selection;
   TAgencyBlock& Agency;
+  // A pipeline over Rows for the layout to walk; the standard run makes it
+  // and keeps it until the pages are made.
+  TReportPipeline* Pipeline = nullptr;
 };
 
 using TEntryStatement = std::function<TStatement(const TEntrySelection&)>;
@@ -91,6 +98,16 @@ void AskEntryQuestions(const TRunContext& context, const std::vector<TEntryQuest
 
 // The selection a run starts from: the run context's facility.
 TEntrySelection NewSelection(const TRunContext& context);
+// A new selection from the row's dialogs and questions; false when a
+// dialog ended the run.
+bool AskEntry(const TRunContext& context, const TEntryRow& row, TEntrySelection& selection);
+
+// Lays out `rows` with `layout` (the row's title, the context's user,
+// facility and agency, a pipeline over the rows) and hands the pages to the
+// context's output.
+void PrintEntryLayout(const TRunContext& context, const TEntryRow& row,
+                      const TEntrySelection& selection, TKsCustomDataSet& rows,
+                      const TEntryLayout& layout);
 
 // The standard run: dialogs and questions, then under the row's error style
 // the statement on a scratch query; without rows the no-data message, with
@@ -100,3 +117,6 @@ void RunStandardEntry(const TRunContext& context, const TEntryRow& row);
 // The names of the command-line answers the dialogs read ("from", "to",
 // "dorm-from", ...), for refusing answers an entry never reads.
 QStringList EntryAnswerNames(const std::vector<TEntryDialog>& dialogs);
+// The captions of the pick lists the dialogs show ("Select Your Facility"),
+// once per showing: the command line answers them as questions.
+QStringList EntryPickListCaptions(const std::vector<TEntryDialog>& dialogs);

@@ -21,7 +21,8 @@ void CheckRow(const TReportCatalogue& catalogue, const QString& key, const TEntr
 }
 
 QStringList QuestionTexts(const TEntryRow& row) {
-  QStringList texts;
+  // The dialogs' pick lists are asked first, as the run shows them first.
+  QStringList texts = EntryPickListCaptions(row.Dialogs);
   for (const TEntryQuestion& question : row.Questions) texts << question.Text;
   return texts;
 }

@@ -3,6 +3,7 @@
 #include "core/UserPrompts.h"
 #include "data/KsDataSet.h"
 #include "data/utJailDateTimeLib.h"
+#include "data/utTransLog.h"
 #include "reports/engine/ReportGenerator.h"
 #include "reports/framework/run/QueryParamBinding.h"
 #include "reports/framework/run/ReportOutput.h"
@@ -34,26 +35,22 @@ void ReportFailure(const QString& entryName, TRunErrorStyle style, const QString
 
 }  // namespace
 
-TdtmJailAdminReports& ReportSession() {
-  if (!dtmJailAdminReports)
-    throw EReportRunError(QStringLiteral("The session module is not created."));
-  return *dtmJailAdminReports;
-}
-
-QString SessionFacility() {
-  return ReportSession().xsFacilityID.trimmed();
-}
-
 void RunReportEntry(const QString& entryName, TRunErrorStyle style,
                     const std::function<void()>& body, const std::function<void()>& onFailure) {
   if (style == TRunErrorStyle::rsPropagate) {
     THourglass hourglass;
-    body();
+    try {
+      body();
+    } catch (const EReportRunAbandoned&) {
+      // Already explained to the user.
+    }
     return;
   }
   try {
     THourglass hourglass;
     body();
+  } catch (const EReportRunAbandoned&) {
+    if (onFailure) onFailure();
   } catch (const std::exception& e) {
     if (onFailure) onFailure();
     ReportFailure(entryName, style, ExceptionMessage(e));
@@ -85,6 +82,9 @@ TRunQuery& TRunQuery::BindString(const QString& name, const QString& value) {
 
 TRunQuery& TRunQuery::Set(const TStatement& statement) {
   Add(statement.Sql);
+  // Macros before parameters: a macro's value may name parameters too.
+  for (const auto& [name, value] : statement.Macros)
+    if (TMacro* macro = FQuery.FindMacro(name)) macro->SetValue(value);
   for (const auto& [name, value] : statement.Params) BindParam(FQuery, name, value);
   return *this;
 }
@@ -95,14 +95,21 @@ bool TRunQuery::Open() {
   return !FQuery.IsEmpty();
 }
 
-void WriteSessionReportLog(const TReportLogRow& row) {
-  ReportSession().WriteJailReportsTransLog(row.Key1, row.Key2, etPrint, row.Table, row.Note,
-                                           row.Key3);
+namespace {
+
+// Writes now, or hands the write to an output that writes it once its file
+// is in place.
+void LogThrough(IReportOutput* output, const std::function<void()>& write) {
+  if (!output || !output->KeepLogRow(write)) write();
 }
 
+}  // namespace
+
 void WriteReportLog(const TRunContext& context, const TReportLogRow& row) {
-  context.Session->WriteJailReportsTransLog(row.Key1, row.Key2, etPrint, row.Table, row.Note,
-                                            row.Key3);
+  TdtmJailAdminReports* session = context.Session;
+  LogThrough(context.Output, [session, row] {
+    session->WriteJailReportsTransLog(row.Key1, row.Key2, etPrint, row.Table, row.Note, row.Key3);
+  });
 }
 
 bool PrintWhenRows(const TKsCustomDataSet& rows, const std::function<void()>& writeLog,
@@ -116,23 +123,11 @@ bool PrintWhenRows(const TKsCustomDataSet& rows, const std::function<void()>& wr
   return true;
 }
 
-namespace {
-
-void Deliver(IReportOutput& output, TReport& layout) {
+void PrintReport(const TRunContext& context, TReport& layout) {
   std::shared_ptr<TReportDocument> document;
   {
     THourglass hourglass;
     document = TReportGenerator(layout).Generate();
   }
-  if (document) output.Deliver(*document);
-}
-
-}  // namespace
-
-void PrintReport(const TRunContext& context, TReport& layout) {
-  Deliver(*context.Output, layout);
-}
-
-void PrintReport(TReport& layout) {
-  Deliver(ReportOutput(), layout);
+  if (document) context.Output->Deliver(*document);
 }

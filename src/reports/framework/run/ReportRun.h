@@ -8,7 +8,6 @@
 
 class TKsCustomDataSet;
 class TReport;
-class TdtmJailAdminReports;
 struct TRunContext;
 struct TStatement;
 
@@ -16,15 +15,17 @@ struct TStatement;
 // statement, open it, and with rows write the log row and print; without
 // rows say so. The entries state only what is particular to them.
 
-// The session module every run reads (user, facility, scratch queries);
-// an EReportRunError when start-up has not created it.
-TdtmJailAdminReports& ReportSession();
-// The session's facility code, trimmed as the statements use it.
-QString SessionFacility();
-
 class EReportRunError : public Exception {
  public:
   using Exception::Exception;
+};
+
+// Ends a run quietly where the user has already been told why it cannot go
+// on (a range bound that is no date and time): RunReportEntry adds no
+// message of its own, whatever the entry's error style.
+class EReportRunAbandoned : public Exception {
+ public:
+  EReportRunAbandoned() : Exception(QStringLiteral("The report run was abandoned.")) {}
 };
 
 // How an entry tells the user about an exception its run let through.
@@ -64,7 +65,8 @@ class TRunQuery {
 
   // Appends one line of SQL text.
   TRunQuery& Add(const QString& line);
-  // Appends the statement's text and binds its parameters by their types.
+  // Appends the statement's text, sets the macros it names and binds its
+  // parameters by their types.
   TRunQuery& Set(const TStatement& statement);
   // Creates the string input parameter and sets its value.
   TRunQuery& BindString(const QString& name, const QString& value);
@@ -86,10 +88,9 @@ struct TReportLogRow {
 };
 
 // Writes the row for the context's user with the session module's
-// WriteJailReportsTransLog.
+// WriteJailReportsTransLog. A headless run's file output keeps it until the
+// file is in place, so a report that could not be written is not logged.
 void WriteReportLog(const TRunContext& context, const TReportLogRow& row);
-// TRANSITIONAL: the session module's user; goes when every family runs with its context.
-void WriteSessionReportLog(const TReportLogRow& row);
 
 // With rows in `rows`: writes the log row (before the preview opens, so a
 // preview closed without printing is still logged) and prints. Without
@@ -101,5 +102,3 @@ bool PrintWhenRows(const TKsCustomDataSet& rows, const std::function<void()>& wr
 // Generates the layout's pages and hands them to the context's report output
 // (the preview in the window); returns when that is done.
 void PrintReport(const TRunContext& context, TReport& layout);
-// The same through the output installed now.
-void PrintReport(TReport& layout);

@@ -15,10 +15,17 @@ struct TStatement {
   // Bound by the value's type: text as string, QDateTime as date-time,
   // whole numbers, doubles and booleans as such; a null QVariant of a type
   // binds null of that type.
-  std::vector<std::pair<QString, QVariant>> Params;
+  std::vector<std::pair<QString, QVariant>> Params{};
+  // Values of the "&NAME" macros the text names, put in as plain text when
+  // the statement runs (the suite's design texts that are filled in so).
+  std::vector<std::pair<QString, QString>> Macros{};
 
   TStatement& Bind(const QString& name, const QVariant& value) {
     Params.emplace_back(name, value);
+    return *this;
+  }
+  TStatement& Macro(const QString& name, const QString& value) {
+    Macros.emplace_back(name, value);
     return *this;
   }
   // The value bound to `name` (names compare without regard to case, as the

@@ -1,21 +1,29 @@
-#include "reports/inmates/InmDateRangeLayout.h"
+#include "reports/inmates/RostersByNameLayouts.h"
 
+#include "data/KsDataSet.h"
 #include "reports/engine/LayoutBuilder.h"
 #include "reports/engine/StandardBlocks.h"
 #include "reports/framework/run/AgencyBlock.h"
 #include "reports/framework/run/ReportRowTexts.h"
+#include "reports/inmates/RostersByNameTexts.h"
 
 namespace {
 
-void Paper(TLayoutBuilder& b, TReportPipeline& rows) {
-  b.Letter().Portrait().Margins(6.35).TwoPass().Pipeline(&rows);
+void Paper(TLayoutBuilder& b, TReportPipeline* rows) {
+  b.Letter().Portrait().Margins(6.35).TwoPass().Pipeline(rows);
 }
 
-TAgencyHeaderSettings HeaderSettings(TAgencyBlock& agency, const QString& title,
-                                     TReportPipeline& rows, const TInmDateRangeContext& context) {
-  TAgencyHeaderSettings settings = agency.HeaderSettings(title, &rows);
-  settings.RangeFrom = context.RangeFrom;
-  settings.RangeTo = context.RangeTo;
+// The agency block with "From:" and "To:", the range as the dialog showed
+// it, formatted when printed.
+TAgencyHeaderSettings HeaderSettings(const TEntryInputs& inputs, const QString& title) {
+  TAgencyHeaderSettings settings = inputs.Agency.HeaderSettings(title, inputs.Pipeline);
+  const TEntrySelection& range = inputs.Selection;
+  settings.RangeFrom = [date = range.DateFrom, time = range.TimeFrom] {
+    return RostersByNameTexts::RangeBound(date, time);
+  };
+  settings.RangeTo = [date = range.DateTo, time = range.TimeTo] {
+    return RostersByNameTexts::RangeBound(date, time);
+  };
   return settings;
 }
 
@@ -39,7 +47,7 @@ TItem<TReportDBText> CaptionAndValue(TBandBuilder& band, const QString& caption,
 }
 
 // One inmate: hold, photograph, name, bar code and booking details.
-void InmateDetail(TLayoutBuilder& b, TReportPipeline& rows) {
+void InmateDetail(TLayoutBuilder& b, TReportPipeline* rows) {
   TBandBuilder detail = b.Detail(18.8).Font(Arial(7));
   detail.CheckBox(QStringLiteral("HOLD")).At(0.5, 1, 3, 3);
   detail.Label(QStringLiteral("HOLD")).Font(Arial(7, fsBold)).At(4, 1, 9, 3.5);
@@ -52,7 +60,7 @@ void InmateDetail(TLayoutBuilder& b, TReportPipeline& rows) {
   detail.DBText(QStringLiteral("LNAME"))
       .Font(Arial(8, fsBold))
       .At(48, 0.8, 98, 4)
-      .OnGetText([rows = &rows](QString& text) { text = ReportRowTexts::InmateName(*rows); });
+      .OnGetText([rows](QString& text) { text = ReportRowTexts::InmateName(*rows); });
   TReportBarcode* barcode = detail.Barcode(QStringLiteral("BOOKNO")).At(150, 0.5, 52, 8);
   barcode->PrintHumanReadable = false;
 
@@ -79,24 +87,21 @@ void KeptTogether(TLayoutBuilder& b, const QString& field) {
   b.Group(field).KeepTogether();
 }
 
-void PageFooter(TLayoutBuilder& b, const TInmDateRangeContext& context) {
+void PageFooter(TLayoutBuilder& b, const TEntryInputs& inputs) {
   TBandBuilder footer = b.PageFooter(8);
-  AddStandardPageFooter(footer, QString()).UserName->OnGetText =
-      [user = context.UserName](QString& text) { text = user(); };
+  AddStandardPageFooter(footer, inputs.UserName);
 }
 
 }  // namespace
 
-void BuildInmDateRangeLayout(TReport& layout, TReportPipeline& rows, TReportPipeline& counts,
-                             TAgencyBlock& agency, TInmDateRangeContext context) {
+void BuildPictureRoster(TReport& layout, const TEntryInputs& inputs, TReportPipeline& counts) {
+  TReportPipeline* rows = inputs.Pipeline;
   TLayoutBuilder b(layout);
   Paper(b, rows);
-  counts.SetMaster(&rows, {{QStringLiteral("FaciCode"), QStringLiteral("FaciCode")}});
+  counts.SetMaster(rows, {{QStringLiteral("FaciCode"), QStringLiteral("FaciCode")}});
 
   TBandBuilder header = b.PageHeader(10);
-  const TAgencyHeader block = AddAgencyHeader(
-      header,
-      HeaderSettings(agency, QStringLiteral("Inmate Roster with Date/Time Range"), rows, context));
+  const TAgencyHeader block = AddAgencyHeader(header, HeaderSettings(inputs, inputs.Title));
   const double y = block.BottomMm + 0.5;
   header.Label(QStringLiteral("Total Inmates: ")).Font(Arial(10, fsBold)).At(0, y, 28, 4.5);
   header.DBText(QStringLiteral("InmCount"), &counts).Font(Arial(10, fsBold)).At(28, y, 20, 4.5);
@@ -111,19 +116,18 @@ void BuildInmDateRangeLayout(TReport& layout, TReportPipeline& rows, TReportPipe
   KeptTogether(b, QStringLiteral("BookDate"));
   KeptTogether(b, QStringLiteral("CellNo"));
   InmateDetail(b, rows);
-  PageFooter(b, context);
+  PageFooter(b, inputs);
 }
 
-void BuildInactiveInmDateRangeLayout(TReport& layout, TReportPipeline& rows, TAgencyBlock& agency,
-                                     TInmDateRangeContext context) {
+void BuildInactivePictureRoster(TReport& layout, const TEntryInputs& inputs) {
+  TReportPipeline* rows = inputs.Pipeline;
   TLayoutBuilder b(layout);
   Paper(b, rows);
-  const QString title = QStringLiteral("Inactive Inmate Roster with Date/Time Range");
   TBandBuilder top = b.TitleBand(10);
-  AddAgencyHeader(top, HeaderSettings(agency, title, rows, context));
+  AddAgencyHeader(top, HeaderSettings(inputs, inputs.Title));
 
   TBandBuilder header = b.PageHeader(12);
-  header.Label(title)
+  header.Label(inputs.Title)
       .Font(Arial(11, fsBold))
       .AutoSize(false)
       .Center()
@@ -134,7 +138,9 @@ void BuildInactiveInmDateRangeLayout(TReport& layout, TReportPipeline& rows, TAg
       .Font(Arial(10, fsBold))
       .AutoSize(false)
       .At(28, 7, 20, 4.5)
-      .OnGetText([count = context.RowCount](QString& text) { text = count(); });
+      .OnGetText([dataSet = &inputs.Rows](QString& text) {
+        text = QString::number(dataSet->RecordCount());
+      });
 
   TGroupBuilder bookDate = b.Group(QStringLiteral("BOOKDATE"));
   bookDate.KeepTogether();
@@ -142,5 +148,5 @@ void BuildInactiveInmDateRangeLayout(TReport& layout, TReportPipeline& rows, TAg
   BookingDateLine(dateHeader, 0.8);
   KeptTogether(b, QStringLiteral("CellNo"));
   InmateDetail(b, rows);
-  PageFooter(b, context);
+  PageFooter(b, inputs);
 }

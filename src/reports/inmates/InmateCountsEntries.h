@@ -3,4 +3,4 @@
 class TReportCatalogue;
 
 // The head count and inmate count entries of the inmate-reports menu.
-void RegisterInmatesCountsHandlers(TReportCatalogue& catalogue);
+void RegisterInmateCounts(TReportCatalogue& catalogue);

@@ -1,13 +1,15 @@
-#include "reports/inmates/InmateLongLayout.h"
+#include "reports/inmates/RostersByNameLayouts.h"
 
 #include "core/RegionalFormats.h"
 #include "reports/engine/LayoutBuilder.h"
 #include "reports/engine/StandardBlocks.h"
 #include "reports/framework/run/AgencyBlock.h"
 #include "reports/framework/run/ReportRowTexts.h"
-#include "reports/inmates/CaseBondTexts.h"
+#include "reports/inmates/RostersByNameTexts.h"
 
 namespace {
+
+using namespace RostersByNameTexts;
 
 // Shows or hides every component of a band but one.
 void ShowAllBut(TReportBand* band, bool visible, const TReportComponent* except) {
@@ -23,31 +25,42 @@ QString Money(const TReportVariable* sum) {
 // in each handler: the builder is gone when pages are generated.
 struct TCaseRow {
   TReportPipeline* Rows;
-  std::function<bool()> ShowsSealedCases;
+  bool ShowsSealedCases;
 
-  bool HasCase() const {
-    return !Rows->GetFieldAsString(QStringLiteral("CaseNo")).trimmed().isEmpty();
+  bool Flag(const char* field) const {
+    return VariantToBool(Rows->GetFieldValue(QString::fromLatin1(field)));
   }
+  QString Text(const char* field) const {
+    return Rows->GetFieldAsString(QString::fromLatin1(field));
+  }
+  double Amount(const char* field) const {
+    return Rows->GetFieldValue(QString::fromLatin1(field)).toDouble();
+  }
+
+  bool HasCase() const { return !Text("CaseNo").trimmed().isEmpty(); }
   // A sealed case the user may not see.
-  bool HidesCase() const {
-    return VariantToBool(Rows->GetFieldValue(QStringLiteral("Seal"))) && !ShowsSealedCases();
+  bool HidesCase() const { return Flag("Seal") && !ShowsSealedCases; }
+
+  TCaseBond Bond() const {
+    return {Flag("BondLeo"), Text("BondLeoAuth"), Amount("BondLeoAmount"),
+            Flag("BondJud"), Text("BonJudName"),  Amount("BondJudgeAmount")};
+  }
+  TCaseAttorney Attorney() const {
+    return {
+        Text("AttorneyName"),     Flag("RetainPrivateAttorney"),   Flag("PublicDefenderAssigned"),
+        Flag("GivesUpAttorney"),  Flag("StatesUnableAffordAttor"), Flag("NotQualifyForAttorn"),
+        Flag("UnDecidedOnAttorn")};
   }
 };
 
-class TInmateLongLayout {
+class TLongRosterLayout {
  public:
-  TInmateLongLayout(TReport& layout, TReportPipeline& rows, TReportPipeline& counts,
-                    TAgencyBlock& agency, bool inactive, TInmateLongContext context)
-      : FRows(rows),
-        FCounts(counts),
-        FAgency(agency),
-        FInactive(inactive),
-        FContext(std::move(context)),
-        B(layout) {}
+  TLongRosterLayout(TReport& layout, const TLongRosterInputs& inputs, bool inactive)
+      : FIn(inputs), FInactive(inactive), B(layout) {}
 
   void Build() {
-    B.Letter().Landscape().Margins(6.35, 6.35, 6.35, 19.05).TwoPass().Pipeline(&FRows);
-    FCounts.SetMaster(&FRows, {{QStringLiteral("FaciCode"), QStringLiteral("FaciCode")}});
+    B.Letter().Landscape().Margins(6.35, 6.35, 6.35, 19.05).TwoPass().Pipeline(&FIn.Rows);
+    FIn.Counts.SetMaster(&FIn.Rows, {{QStringLiteral("FaciCode"), QStringLiteral("FaciCode")}});
     Headers();
     TGroupBuilder facility = B.Group(QStringLiteral("FaciCode"));
     facility.NewPage().ResetPageNo();
@@ -64,29 +77,25 @@ class TInmateLongLayout {
     CaseTotal(B.Group(QStringLiteral("CaseNo")));
     ChargeDetail();
     TBandBuilder footer = B.PageFooter(8);
-    AddStandardPageFooter(footer, QString()).UserName->OnGetText =
-        [user = FContext.UserName](QString& text) { text = user(); };
+    AddStandardPageFooter(footer, FIn.UserName);
   }
 
  private:
-  TCaseRow Row() const { return TCaseRow{&FRows, FContext.ShowsSealedCases}; }
+  TCaseRow Row() const { return TCaseRow{&FIn.Rows, FIn.ShowsSealedCases}; }
 
   // Agency block, title, facility and count; the inactive roster prints
   // them once in its title band and only the captions on every page.
   void Headers() {
     const double width = B.PrintableWidthMm();
     TBandBuilder top = FInactive ? B.TitleBand(10) : B.PageHeader(10);
-    const TAgencyHeader agency = AddAgencyHeader(
-        top, FAgency.HeaderSettings(
-                 FInactive ? QStringLiteral("Inactive Inmate Roster with Cases/Charges")
-                           : QStringLiteral("Inmate Roster with Cases/Charges"),
-                 &FRows));
+    const TAgencyHeader agency =
+        AddAgencyHeader(top, FIn.Agency.HeaderSettings(FIn.Title, &FIn.Rows));
     const double y = agency.BottomMm + 0.5;
     const QFont total = Arial(10, fsBold);
     top.Label(FInactive ? QStringLiteral("Total Inmates:  ") : QStringLiteral("Total Inmates: "))
         .Font(total)
         .At(0, y, 28, 4.5);
-    top.DBText(QStringLiteral("InmCount"), &FCounts).Font(total).At(28, y, 20, 4.5);
+    top.DBText(QStringLiteral("InmCount"), &FIn.Counts).Font(total).At(28, y, 20, 4.5);
     top.Height(y + 5.5);
     TBandBuilder captions = FInactive ? B.PageHeader(1) : top;
     const double captionsTop = FInactive ? 0.5 : y + 6;
@@ -113,7 +122,7 @@ class TInmateLongLayout {
     header.DBText(QStringLiteral("LName"))
         .Font(Arial(6, fsBold | fsItalic))
         .At(0, y, 44, h)
-        .OnGetText([rows = &FRows](QString& text) { text = ReportRowTexts::InmateName(*rows); });
+        .OnGetText([rows = &FIn.Rows](QString& text) { text = ReportRowTexts::InmateName(*rows); });
     header.DBText(QStringLiteral("Sex")).At(45, y, 9, h);
     header.DBText(QStringLiteral("Race")).At(55, y, 7, h);
     header.DBText(QStringLiteral("Age")).At(63, y, 7, h);
@@ -164,7 +173,7 @@ class TInmateLongLayout {
     header.Label(QString())
         .AutoSize(false)
         .At(140, below, 40, h)
-        .OnGetText([rows = &FRows](QString& text) { text = CaseBondTexts::Attorney(*rows); });
+        .OnGetText([row = Row()](QString& text) { text = Attorney(row.Attorney()); });
     const struct {
       const char* Field;
       const char* Caption;
@@ -176,18 +185,18 @@ class TInmateLongLayout {
       header.CheckBox(QString::fromLatin1(bond.Field)).At(182, bond.Y, 2.2, 2.2);
       auto caption = header.Label(QString::fromLatin1(bond.Caption)).At(185, bond.Y, 19, h);
       if (QByteArray(bond.Field) == "BondLeo")
-        caption.OnGetText([label = FContext.BondByLabel](QString& text) { text += label(); });
+        caption.OnGetText([label = FIn.BondByLabel](QString& text) { text += label; });
     }
     header.Label(QStringLiteral("Bond By:")).At(205, y, 30, h);
     header.Label(QString())
         .AutoSize(false)
         .At(205, below, 31, h)
-        .OnGetText([rows = &FRows](QString& text) { text = CaseBondTexts::BondBy(*rows); });
+        .OnGetText([row = Row()](QString& text) { text = BondBy(row.Bond()); });
     header.Label(QStringLiteral("Bond Amount:")).At(237, y, 29, h);
     header.Label(QString())
         .AutoSize(false)
         .At(237, below, 29, h)
-        .OnGetText([rows = &FRows](QString& text) { text = CaseBondTexts::BondAmount(*rows); });
+        .OnGetText([row = Row()](QString& text) { text = BondAmount(row.Bond()); });
     CaptionAndField(header, "Case Status:", 10, 14, "Status", 24, 10, 8);
     CaptionAndField(header, "Status Description:", 35, 20, "StatusDesc", 55, 40, 8);
     const double captions = 11;
@@ -235,9 +244,8 @@ class TInmateLongLayout {
     detail.DBText(QStringLiteral("BondChargeAmount"))
         .Right()
         .At(56, y, 20, h)
-        .OnGetText([rows = &FRows](QString& text) {
-          text = CaseBondTexts::ChargeBondAmount(
-              rows->GetFieldValue(QStringLiteral("BondChargeAmount")));
+        .OnGetText([rows = &FIn.Rows](QString& text) {
+          text = ChargeBondAmount(rows->GetFieldValue(QStringLiteral("BondChargeAmount")));
         });
     detail.DBText(QStringLiteral("FCICCODEV")).At(77, y, 30, h);
     detail.DBText(QStringLiteral("FSDESC")).At(108, y, 110, h);
@@ -254,9 +262,7 @@ class TInmateLongLayout {
     variable->ResetType = TVariableReset::Group;
     variable->ResetGroup = group;
     variable->OnCalc = [row = Row()](QVariant& value) {
-      if (!row.HidesCase())
-        value = value.toDouble() +
-                row.Rows->GetFieldValue(QStringLiteral("BondChargeAmount")).toDouble();
+      if (!row.HidesCase()) value = value.toDouble() + row.Amount("BondChargeAmount");
     };
     variable->OnGetText = [variable](QString& text) { text = Money(variable); };
     return sum;
@@ -272,17 +278,17 @@ class TInmateLongLayout {
     item.OnGetText([](QString& text) { text = ReportRowTexts::OrNotApplicable(text); });
   }
 
-  TReportPipeline& FRows;
-  TReportPipeline& FCounts;
-  TAgencyBlock& FAgency;
+  const TLongRosterInputs& FIn;
   bool FInactive;
-  TInmateLongContext FContext;
   TLayoutBuilder B;
 };
 
 }  // namespace
 
-void BuildInmateLongLayout(TReport& layout, TReportPipeline& rows, TReportPipeline& counts,
-                           TAgencyBlock& agency, bool inactive, TInmateLongContext context) {
-  TInmateLongLayout(layout, rows, counts, agency, inactive, std::move(context)).Build();
+void BuildLongRoster(TReport& layout, const TLongRosterInputs& inputs) {
+  TLongRosterLayout(layout, inputs, false).Build();
+}
+
+void BuildInactiveLongRoster(TReport& layout, const TLongRosterInputs& inputs) {
+  TLongRosterLayout(layout, inputs, true).Build();
 }
