@@ -6,18 +6,21 @@
 //
 // Counters: pages, pages per second, peak resident memory of the process
 // (run one size per process for a clean peak) and, for the PDF run, the
-// ratio of generation + PDF to the bare QPdfWriter baseline.
+// ratio of generation + PDF to the bare QPdfWriter baseline. The CSV and
+// XLSX runs time generation + the data export, to set beside the PDF run.
 //
 // Every iteration starts cold: freed memory goes back to the system between
 // iterations, so a small report repeated many times pays for fresh pages as
 // a large report run once does, and the sizes compare fairly.
 
+#include "reports/engine/CsvFileDevice.h"
 #include "reports/engine/LayoutBuilder.h"
 #include "reports/engine/MemoryDataSource.h"
 #include "reports/engine/PagePainter.h"
 #include "reports/engine/PdfDevice.h"
 #include "reports/engine/ReportGenerator.h"
 #include "reports/engine/StandardBlocks.h"
+#include "reports/engine/XlsxDevice.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -255,9 +258,39 @@ void BM_PdfBaseline(benchmark::State& state) {
   SetCounters(state, static_cast<int>(doc->Pages.size()));
 }
 
+template <class TDevice>
+void RosterExport(benchmark::State& state, const char* extension) {
+  TRoster roster(static_cast<int>(state.range(0)));
+  QTemporaryDir dir;
+  TDevice device;
+  device.SetFileName(dir.filePath(QStringLiteral("roster.") + QLatin1String(extension)));
+  int pages = 0;
+  for (auto _ : state) {
+    auto doc = Generate(roster.Report);
+    device.Print(*doc);
+    pages = static_cast<int>(doc->Pages.size());
+    state.counters["rows"] = static_cast<double>(doc->Data.Rows.size());
+    doc.reset();
+    state.PauseTiming();
+    malloc_trim(0);
+    state.ResumeTiming();
+  }
+  SetCounters(state, pages);
+}
+
+void BM_RosterToCsv(benchmark::State& state) {
+  RosterExport<TCsvFileDevice>(state, "csv");
+}
+
+void BM_RosterToXlsx(benchmark::State& state) {
+  RosterExport<TXlsxFileDevice>(state, "xlsx");
+}
+
 BENCHMARK(BM_RosterGenerate)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RosterToPdf)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PdfBaseline)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RosterToCsv)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RosterToXlsx)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 // to a PDF file.
 //
 //   bench_ReportEntries [--benchmark_filter=LongReport1Click]
+//   BENCH_DEMO_SCALE=10 bench_ReportEntries   (the demo jail at --scale 10)
 //
 // Targets: OK to first page under 1 s for each entry; the long roster for
 // all facilities to PDF under 3 s. Ranges cover the demo's years of
@@ -58,7 +59,10 @@ struct TWorld {
   TWorld() {
     InstallEmbeddedDatabaseSupport();
     const QString database = Dir.filePath(QStringLiteral("demo.db"));
-    CreateDemoDatabase(database);
+    TDemoDatabaseOptions options;
+    options.Scale = qEnvironmentVariableIntValue("BENCH_DEMO_SCALE");
+    if (options.Scale <= 0) options.Scale = 1;
+    CreateDemoDatabase(database, options);
     Prompts.AddAnswer(QStringLiteral("Select Your Facility"), QStringLiteral("MAIN"));
     THeadlessLogin login;
     login.Database = database;
