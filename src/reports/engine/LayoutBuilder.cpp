@@ -1,5 +1,7 @@
 #include "reports/engine/LayoutBuilder.h"
 
+#include <algorithm>
+
 QFont MakeFont(const QString& family, double points, int styles) {
   QFont font(family);
   font.setPointSizeF(points);
@@ -275,6 +277,14 @@ TLayoutBuilder& TLayoutBuilder::Pipeline(TReportPipeline* pipeline) {
 
 TLayoutBuilder& TLayoutBuilder::Title(const QString& title) {
   FReport.Title = title;
+  return *this;
+}
+
+TLayoutBuilder& TLayoutBuilder::Columns(double widthMm, const std::vector<double>& leftsMm) {
+  FReport.Columns = std::max<int>(1, static_cast<int>(leftsMm.size()));
+  FReport.ColumnWidthUm = Um::FromMm(widthMm);
+  FReport.ColumnLeftsUm.clear();
+  for (double left : leftsMm) FReport.ColumnLeftsUm.push_back(Um::FromMm(left));
   return *this;
 }
 

@@ -210,6 +210,9 @@ class TLayoutBuilder {
   TLayoutBuilder& TwoPass(bool on = true);
   TLayoutBuilder& Pipeline(TReportPipeline* pipeline);
   TLayoutBuilder& Title(const QString& title);
+  // A body of columns widthMm wide with these left edges from the page
+  // edge, one column each (see TReport::Columns).
+  TLayoutBuilder& Columns(double widthMm, const std::vector<double>& leftsMm);
 
   // Width between the margins, millimetres.
   double PrintableWidthMm() const { return FReport.PrintableWidthUm() / 1000.0; }

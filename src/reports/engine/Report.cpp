@@ -3,6 +3,8 @@
 #include "reports/engine/ReportSubReport.h"
 #include "reports/engine/ReportVariable.h"
 
+#include <algorithm>
+
 TReport::TReport(QString name) : Name(std::move(name)) {}
 
 TReport::~TReport() = default;
@@ -17,6 +19,17 @@ int TReport::PageHeightUm() const {
   const QSizeF mm = PageSize.size(QPageSize::Millimeter);
   const double h = Orientation == QPageLayout::Portrait ? mm.height() : mm.width();
   return Um::FromMm(h);
+}
+
+int TReport::ColumnWidth() const {
+  if (ColumnWidthUm > 0) return ColumnWidthUm;
+  return PrintableWidthUm() / std::max(1, Columns);
+}
+
+int TReport::ColumnLeftUm(int column) const {
+  if (column >= 0 && static_cast<size_t>(column) < ColumnLeftsUm.size())
+    return ColumnLeftsUm[static_cast<size_t>(column)];
+  return MarginsUm.left() + column * ColumnWidth();
 }
 
 TReportBand* TReport::AddBand(TBandType type) {

@@ -40,11 +40,23 @@ class TReport {
   int SaveNumber = 0;
   // Called once per generation before the first page is made.
   std::function<void()> BeforePrint;
+  // Columns of the page body. With more than one, the detail and group
+  // bands fill a column down the page, then the next column, then a new
+  // page; the column header and footer print at the head and foot of each
+  // column, while the title, page header, summary and page footer span the
+  // page. ColumnLeftsUm are the columns' left edges from the page edge;
+  // without them the columns stand ColumnWidthUm apart from the left
+  // margin. Only the outermost report lays out columns.
+  int Columns = 1;
+  int ColumnWidthUm = 0;  // 0: the printable width shared out evenly
+  std::vector<int> ColumnLeftsUm;
 
   // Paper size in the report's orientation, and the area inside the margins.
   int PageWidthUm() const;
   int PageHeightUm() const;
   int PrintableWidthUm() const { return PageWidthUm() - MarginsUm.left() - MarginsUm.right(); }
+  int ColumnWidth() const;
+  int ColumnLeftUm(int column) const;
 
   // The band of a type, created on first use; group bands live on groups.
   TReportBand* AddBand(TBandType type);

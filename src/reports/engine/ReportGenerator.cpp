@@ -136,7 +136,21 @@ class TGenerationRun : public ISubReportRunner {
   void PlaceOnPage(TBandOutput&& out);
   void PrintOnPage(TReportBand* band, int originX);
   void Append(std::vector<TDrawCommand>& commands, int y);
-  bool AtTop() const { return FY == FBodyTop; }
+  // Nothing printed yet in the column, and on the page.
+  bool AtColumnTop() const { return FY == FBodyTop; }
+  bool AtTop() const { return AtColumnTop() && FColumn == 0; }
+
+  // Columns of the page body.
+  bool InColumns() const { return FRoot.Columns > 1 && !FSpanning; }
+  bool HasNextColumn() const { return InColumns() && FColumn + 1 < FRoot.Columns; }
+  int ColumnShift() const {
+    return InColumns() ? FRoot.ColumnLeftUm(FColumn) - FRoot.MarginsUm.left() : 0;
+  }
+  void OpenColumn();
+  void CloseColumn();
+  bool NextColumn();
+  void EndColumns();
+  void Advance(std::vector<TDrawCommand>& commands, bool beforeRecord);
   int DesignHeight(TBandType type) const;
   int FreshBodyHeight() const;
 
@@ -177,6 +191,11 @@ class TGenerationRun : public ISubReportRunner {
   int FY = 0;
   int FBodyTop = 0;
   int FBodyBottom = 0;
+  int FColumn = 0;
+  int FColumnsTop = 0;       // where the page's columns start, above their headers
+  int FColumnsBottom = 0;    // the lowest foot of the page's closed columns
+  bool FColumnOpen = false;  // its header printed, its footer not yet
+  bool FSpanning = false;    // the summary prints across the columns
 };
 
 void TGenerationRun::Collect(TReport& report) {
@@ -242,6 +261,7 @@ void TGenerationRun::RunPass(int pass, bool final) {
   FPageOpen = false;
   FNewSetPending = false;
   FDetailCount = 0;
+  FSpanning = false;
   for (TReportPipeline* p : FPipelines) p->Reset();
   for (TReportVariable* v : FVariables) v->Reset();
   if (final) {
@@ -259,6 +279,7 @@ void TGenerationRun::RunPass(int pass, bool final) {
   const int originX = FRoot.MarginsUm.left();
   std::vector<int> rows = FRoot.DataPipeline ? FRoot.DataPipeline->Rows() : std::vector<int>{-1};
   if (!rows.empty()) ProcessRows(FRoot, 0, rows, 0, rows.size(), FPageSink, originX);
+  EndColumns();
   PrintBand(FRoot.Band(TBandType::Summary), FPageSink, originX);
   EnsurePage();  // a report without rows still has its page
   ClosePage(true);
@@ -326,7 +347,7 @@ void TGenerationRun::GroupRun(TReport& rep, size_t level, const std::vector<int>
       const int left = FBodyBottom - FY;
       const int height = MeasureGroup(rep, level, rows, b, e, originX, fresh);
       // Moving helps only when the group fits on an empty page.
-      if (height > left && height <= fresh && !AtTop()) NewPage(false);
+      if (height > left && height <= fresh && !AtColumnTop() && !NextColumn()) NewPage(false);
       SetRow(rep, rows[b]);
     }
   }
@@ -365,6 +386,7 @@ void TGenerationRun::PrintBand(TReportBand* band, TBandSink& sink, int originX) 
 
 void TGenerationRun::PrintOnPage(TReportBand* band, int originX) {
   EnsurePage();
+  originX += ColumnShift();
   if (!FEmit) {
     PlaceOnPage(RenderBand(band, originX));
     return;
@@ -559,15 +581,89 @@ void TGenerationRun::OpenPage() {
   TReportBand* header = FRoot.Band(TBandType::PageHeader);
   if (header && (FState.AbsolutePageNo > 1 || header->PrintOnFirstPage)) top(header);
   if (FState.AbsolutePageNo == 1) top(FRoot.Band(TBandType::Title));
-  top(FRoot.Band(TBandType::ColumnHeader));
+  FColumn = 0;
+  FColumnsTop = FY;
+  FColumnsBottom = FY;
+  OpenColumn();
+}
+
+void TGenerationRun::OpenColumn() {
+  FY = FColumnsTop;
+  if (TReportBand* header = FRoot.Band(TBandType::ColumnHeader)) {
+    const TBandOutput out =
+        RenderBand(header, FRoot.MarginsUm.left() + ColumnShift(), &FPage.Commands, FY);
+    if (out.Printed) FY += out.Height;
+  }
   FBodyTop = FY;
+  FColumnOpen = true;
+}
+
+void TGenerationRun::CloseColumn() {
+  if (!FColumnOpen) return;
+  if (TReportBand* footer = FRoot.Band(TBandType::ColumnFooter)) {
+    const TBandOutput out =
+        RenderBand(footer, FRoot.MarginsUm.left() + ColumnShift(), &FPage.Commands, FY);
+    if (out.Printed && InColumns()) FY += out.Height;
+  }
+  FColumnsBottom = std::max(FColumnsBottom, FY);
+  FColumnOpen = false;
+}
+
+// The next column of this page, when the body has one left.
+bool TGenerationRun::NextColumn() {
+  if (!HasNextColumn()) return false;
+  CloseColumn();
+  ++FColumn;
+  OpenColumn();
+  return true;
+}
+
+// The summary starts under the longest column and spans the page.
+void TGenerationRun::EndColumns() {
+  if (InColumns() && FPageOpen) {
+    CloseColumn();
+    FY = FColumnsBottom;
+  }
+  FSpanning = true;
+}
+
+// Moves the body on to the next column, or after the last to a new page;
+// `commands`, rendered for the old place, move along. With `beforeRecord`
+// the footers of the column or page left behind show the values without
+// the record being placed.
+void TGenerationRun::Advance(std::vector<TDrawCommand>& commands, bool beforeRecord) {
+  const int shift = ColumnShift();
+  const bool column = HasNextColumn();
+  std::vector<QVariant> after;
+  const bool restore = beforeRecord && FRecordReport;
+  if (restore) {
+    const auto& vars = FRecordReport->Variables();
+    for (size_t i = 0; i < vars.size(); ++i) {
+      after.push_back(vars[i]->Value());
+      vars[i]->SetValue(FValuesBeforeRecord[i]);
+    }
+  }
+  if (column)
+    CloseColumn();
+  else
+    NewPage(false);
+  if (restore) {
+    const auto& vars = FRecordReport->Variables();
+    for (size_t i = 0; i < vars.size(); ++i) vars[i]->SetValue(after[i]);
+  }
+  // The headers of the new place show the values with the record.
+  if (column) {
+    ++FColumn;
+    OpenColumn();
+  } else {
+    EnsurePage();
+  }
+  if (FEmit && ColumnShift() != shift) TranslateCommands(commands, ColumnShift() - shift, 0);
 }
 
 void TGenerationRun::ClosePage(bool last) {
   const int originX = FRoot.MarginsUm.left();
-  if (TReportBand* columnFooter = FRoot.Band(TBandType::ColumnFooter)) {
-    RenderBand(columnFooter, originX, &FPage.Commands, FY);
-  }
+  CloseColumn();
   TReportBand* footer = FRoot.Band(TBandType::PageFooter);
   if (footer && (FState.AbsolutePageNo > 1 || footer->PrintOnFirstPage) &&
       (!last || footer->PrintOnLastPage)) {
@@ -628,21 +724,8 @@ void TGenerationRun::PlaceOnPage(TBandOutput&& out) {
     FY += out.Height;
     return;
   }
-  if (!AtTop() && out.Height <= FreshBodyHeight()) {
-    if (FRecordReport) {
-      // Close the page as it was before this record.
-      std::vector<QVariant> after;
-      const auto& vars = FRecordReport->Variables();
-      for (size_t i = 0; i < vars.size(); ++i) {
-        after.push_back(vars[i]->Value());
-        vars[i]->SetValue(FValuesBeforeRecord[i]);
-      }
-      NewPage(false);
-      for (size_t i = 0; i < vars.size(); ++i) vars[i]->SetValue(after[i]);
-    } else {
-      NewPage(false);
-    }
-    EnsurePage();
+  if (!AtColumnTop() && out.Height <= FreshBodyHeight()) {
+    Advance(out.Commands, true);
     Append(out.Commands, FY);
     FY += out.Height;
     return;
@@ -655,9 +738,8 @@ void TGenerationRun::PlaceOnPage(TBandOutput&& out) {
     for (int b : out.Breaks)
       if (b > 0 && b <= avail) cut = std::max(cut, b);
     if (cut == 0) {
-      if (!AtTop()) {
-        NewPage(false);
-        EnsurePage();
+      if (!AtColumnTop()) {
+        Advance(out.Commands, false);
         continue;
       }
       cut = avail > 0 ? avail : out.Height;  // no boundary fits: cut at the page end
@@ -673,8 +755,7 @@ void TGenerationRun::PlaceOnPage(TBandOutput&& out) {
       if (b > cut) rest.push_back(b - cut);
     out.Breaks = std::move(rest);
     if (out.Height <= 0) return;
-    NewPage(false);
-    EnsurePage();
+    Advance(out.Commands, false);
   }
   Append(out.Commands, FY);
   FY += out.Height;
