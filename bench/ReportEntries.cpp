@@ -9,9 +9,9 @@
 //   BENCH_DEMO_SCALE=10 bench_ReportEntries   (the demo jail at --scale 10)
 //
 // Targets: OK to first page under 1 s for each entry; the long roster for
-// all facilities to PDF under 3 s. Ranges cover the demo's years of
-// bookings, and the last 31 days of the jail log. Counters: pages and
-// delivered reports.
+// all facilities and the dispense log of all active inmates to PDF under
+// 3 s. Ranges cover the demo's years of bookings, and the last 31 days of
+// the jail log. Counters: pages and delivered reports.
 
 #include "cli/HeadlessSession.h"
 #include "core/ScriptedPrompts.h"
@@ -163,6 +163,20 @@ const char* const kEntries[] = {
     "ActAsOfInmateCountClick",
     "InactAsOfInmateCountClick",
     "AsOfBothInmateCountClick",
+    // Medical reports and the dispense log, all inmates
+    "AllActMedVisClick",
+    "PendMedAptAllClick",
+    "CompletedMedAptAllClick",
+    "AllActMedSvcsClick",
+    "AllActiveLabSvcsClick",
+    "AllActPresInfoClick",
+    "AllInactiveMedVisClick",
+    "InactMedAptAllClick",
+    "AllInactMedSvcsClick",
+    "AllInactiveLabSvcsClick",
+    "AllInactPresInfoClick",
+    "AllActMedDispLogClick",
+    "AllInactMedDispLogClick",
 };
 
 void RegisterEntries() {
@@ -178,6 +192,12 @@ void RegisterEntries() {
         ->Iterations(3);
   benchmark::RegisterBenchmark("LongReport1Click/AllFacilitiesToPdf",
                                [](benchmark::State& s) { RunEntry(s, "LongReport1Click", true); })
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(3);
+  benchmark::RegisterBenchmark(
+      "AllActMedDispLogClick/ToPdf",
+      [](benchmark::State& s) { RunEntry(s, "AllActMedDispLogClick", true); })
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
       ->Iterations(3);

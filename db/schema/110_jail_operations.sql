@@ -133,8 +133,6 @@ CREATE UNIQUE INDEX IX_JBVSTLOG_UniqueKey ON JBVSTLOG (UniqueKey);
 CREATE TABLE JBVisitScheduled (
   JBVSTLogFKey            VARCHAR(22) COLLATE TSQL,
   ScheduledDateTime       DATETIME,
-  BOOKNO                  VARCHAR(15) COLLATE TSQL,
-  VECSOID                 VARCHAR(15) COLLATE TSQL,
   UniqueKey               VARCHAR(22) COLLATE TSQL DEFAULT (upper(hex(randomblob(11))))
 );
 CREATE INDEX IX_JBVisitScheduled_JBVSTLogFKey ON JBVisitScheduled (JBVSTLogFKey);

@@ -3,12 +3,22 @@
 #include "reports/framework/catalogue/ReportCatalogue.h"
 #include "reports/inmates/InmateCountsEntries.h"
 #include "reports/inmates/RostersByNameEntries.h"
+#include "reports/medical/DispenseLogEntries.h"
+#include "reports/medical/MedicalReportsEntries.h"
+#include "reports/operations/ConfigListsEntries.h"
 #include "reports/operations/JailLogEntries.h"
+#include "reports/operations/VisitorListsEntries.h"
+#include "reports/operations/VisitorLogsEntries.h"
 
 void RegisterReportFamilies(TReportCatalogue& ACatalogue) {
   RegisterRostersByName(ACatalogue);
   RegisterInmateCounts(ACatalogue);
   RegisterJailLog(ACatalogue);
+  RegisterConfigLists(ACatalogue);
+  RegisterMedicalReports(ACatalogue);
+  RegisterDispenseLog(ACatalogue);
+  RegisterVisitorLists(ACatalogue);
+  RegisterVisitorLogs(ACatalogue);
 }
 
 void ReleaseReportFamilies() {}

@@ -4,6 +4,9 @@
 #include "data/sqlite/SqliteConnection.h"
 #include "data/sqlite/tsql/TsqlSqliteHooks.h"
 #include "demo/DemoJailData.h"
+#include "demo/DemoMedicalCases.h"
+#include "demo/DemoMedications.h"
+#include "demo/DemoVisits.h"
 #include "demo/DemoWorkFolder.h"
 
 #include <QDir>
@@ -41,6 +44,9 @@ void BuildDatabase(const QString& path, const TDemoDatabaseOptions& options) {
   InsertConnectLibRows(*db);
   FillDemoJail(db->Handle(), quint64(options.Seed), options.Scale,
                options.Today.isValid() ? options.Today : QDate::currentDate());
+  WriteDemoMedicationList(db->Handle());
+  WriteDemoMedicalCases(db->Handle());
+  WriteDemoVisitCases(db->Handle());
   db->Commit();
 }
 }  // namespace

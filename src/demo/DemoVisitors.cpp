@@ -160,8 +160,6 @@ class TVisitorsWriter : public TDemoSubjectWriter {
       if (R.Chance(0.5)) {
         scheduled.Set("JBVSTLogFKey", key)
             .Set("ScheduledDateTime", in.addSecs(-60 * qint64(R.Pick({0, 0, 15, 30}))))
-            .Set("BOOKNO", b.BookNo)
-            .Set("VECSOID", visitor.Ecsoid)
             .Set("UniqueKey", R.Key());
         scheduled.Insert();
       }

@@ -191,12 +191,16 @@ const char* const kBookingColumns[] = {
     "UNIQUEKEY",
 };
 
+}  // namespace
+
 QString BookingColumnList() {
   QStringList names;
   for (const char* name : kBookingColumns)
     names << QLatin1Char('[') + QString::fromLatin1(name) + QLatin1Char(']');
   return names.join(QStringLiteral(", "));
 }
+
+namespace {
 
 QString OrderBy(TLogOrder order) {
   switch (order) {

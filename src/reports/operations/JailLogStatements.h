@@ -41,6 +41,10 @@ bool UsesParameterWindow(const TLogSelection& selection);
 TStatement LogEntries(const TLogSelection& selection, const TEntrySelection& range,
                       const QString& start, const QString& end);
 
+// Every column the booking tables share, bracketed and comma-separated, in
+// table order.
+QString BookingColumnList();
+
 // The cross-reference rows of every existing log entry, by entry.
 TStatement LinkedBookings(bool readUncommitted = true);
 // The facility's bookings, active and released, that any entry links to

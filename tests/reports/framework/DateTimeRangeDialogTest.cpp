@@ -25,6 +25,9 @@ void Mode(TDateTimeRangeModel& m, TDateTimeRangeModel::TMode mode) {
     case TDateTimeRangeModel::dmDateTimeAndDestinationOnly:
       m.ShowDateTimeAndDestinationOnly();
       break;
+    case TDateTimeRangeModel::dmDormOnly:
+      m.ShowDormOnly();
+      break;
     default:
       break;
   }
@@ -89,6 +92,16 @@ TEST_F(DialogTest, DateTimeRangeChecksInOrderWithTheirMessages) {
          m.DormTo = "D2";
        },
        ""},
+      {"the dorm range alone needs no dates",
+       [&](M& m) {
+         Mode(m, M::dmDormOnly);
+         m.DormFrom = "D1";
+         m.DormTo = "D2";
+       },
+       ""},
+      {"the dorm range alone still needs a dorm",
+       [&](M& m) { Mode(m, M::dmDormOnly); },
+       "A range of dorms must be entered."},
       {"a dorm not listed",
        [&](M& m) {
          Mode(m, M::dmDateTimeAndDormOnly);
@@ -160,6 +173,9 @@ TEST_F(DialogTest, DateTimeRangeModesHideControlsAndSetHeight) {
   m.ShowDateTimeAndDestinationOnly();
   EXPECT_EQ(m.Height(), 225);
   EXPECT_TRUE(m.DestinationShown() && !m.DormsShown());
+  m.ShowDormOnly();
+  EXPECT_EQ(m.Height(), 132);
+  EXPECT_TRUE(m.DormsShown() && !m.DatesShown() && !m.TimesShown());
 }
 
 TEST_F(DialogTest, DateTimeRangeResultsFromScriptedAnswers) {

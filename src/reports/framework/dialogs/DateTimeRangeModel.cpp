@@ -14,6 +14,7 @@ int TDateTimeRangeModel::Height() const {
     case dmDateAndTimeOnly:
       return 180;
     case dmDateOnly:
+    case dmDormOnly:
       return 132;
     case dmDateTimeAndDormOnly:
     case dmDateTimeAndDestinationOnly:
@@ -74,8 +75,9 @@ bool TDateTimeRangeModel::BeginShow() {
 
 QString TDateTimeRangeModel::Validate() const {
   // A typed value that is no date or time is refused before the range checks.
-  for (const TPickerValue* picker : {&DateFrom, &DateTo})
-    if (!picker->IsValid()) return picker->Problem();
+  if (DatesShown())
+    for (const TPickerValue* picker : {&DateFrom, &DateTo})
+      if (!picker->IsValid()) return picker->Problem();
   if (TimesShown())
     for (const TPickerValue* picker : {&TimeFrom, &TimeTo})
       if (!picker->IsValid()) return picker->Problem();
@@ -97,12 +99,14 @@ QString TDateTimeRangeModel::Validate() const {
 }
 
 void TDateTimeRangeModel::StoreResults() {
-  xsDateStart = DateFrom.DisplayText();
-  xsDateEnd = DateTo.DisplayText();
-  xdDateStart = DateFrom.DateTime();
-  xdDateEnd = DateTo.DateTime();
-  DateStart = DateFrom.Date();
-  DateEnd = DateTo.Date();
+  if (DatesShown()) {
+    xsDateStart = DateFrom.DisplayText();
+    xsDateEnd = DateTo.DisplayText();
+    xdDateStart = DateFrom.DateTime();
+    xdDateEnd = DateTo.DateTime();
+    DateStart = DateFrom.Date();
+    DateEnd = DateTo.Date();
+  }
   if (TimesShown()) {
     xsTimeStart = TimeFrom.DisplayText();
     xsTimeEnd = TimeTo.DisplayText();

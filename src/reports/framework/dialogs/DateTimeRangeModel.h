@@ -19,6 +19,7 @@ class TDateTimeRangeModel : public TParameterDialogModel {
     dmDateOnly,
     dmDateTimeAndDormOnly,
     dmDateTimeAndDestinationOnly,
+    dmDormOnly,  // the date-only form with its dates hidden and the dorms shown
   };
 
   // The lists come from the provider (not owned); facilityDescription names
@@ -30,12 +31,15 @@ class TDateTimeRangeModel : public TParameterDialogModel {
   void ShowDateOnly() { FMode = dmDateOnly; }
   void ShowDateTimeAndDormOnly() { FMode = dmDateTimeAndDormOnly; }
   void ShowDateTimeAndDestinationOnly() { FMode = dmDateTimeAndDestinationOnly; }
+  void ShowDormOnly() { FMode = dmDormOnly; }
   TMode Mode() const { return FMode; }
   // The form's height in pixels for the mode.
   int Height() const;
-  bool DatesShown() const { return true; }
-  bool TimesShown() const { return FMode != dmDateOnly; }
-  bool DormsShown() const { return FMode == dmDesign || FMode == dmDateTimeAndDormOnly; }
+  bool DatesShown() const { return FMode != dmDormOnly; }
+  bool TimesShown() const { return FMode != dmDateOnly && FMode != dmDormOnly; }
+  bool DormsShown() const {
+    return FMode == dmDesign || FMode == dmDateTimeAndDormOnly || FMode == dmDormOnly;
+  }
   bool DestinationShown() const {
     return FMode == dmDesign || FMode == dmDateTimeAndDestinationOnly;
   }

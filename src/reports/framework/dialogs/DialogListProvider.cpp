@@ -119,7 +119,8 @@ std::vector<TAgencyBillingRow> TDialogListQueries::AgencyBilling() {
 }
 
 std::vector<TInmateRow> TDialogListQueries::InmatePopulation(const QString& which) {
-  // The facility code goes in as stored (not trimmed), quoted.
+  // The facility code goes in as stored (not trimmed), quoted. A NULL name
+  // part counts as empty, so a booking without a middle name is listed.
   const QString expunge = QuotedStr(QStringLiteral("EXPUNGE"));
   const QString facility = QuotedStr(FFacilityId);
   std::vector<TInmateRow> rows;
@@ -134,7 +135,8 @@ std::vector<TInmateRow> TDialogListQueries::InmatePopulation(const QString& whic
                            "WHERE (NAMERELEAS = 0 OR NAMERELEAS IS NULL) AND ((LNAME <> ") +
                 expunge + QStringLiteral(") OR (FNAME <> ") + expunge + QStringLiteral("))") +
                 QStringLiteral(" AND FACICODE = ") + facility +
-                QStringLiteral(" AND (LNAME+FNAME+MNAME NOT LIKE '%EXPUNGE%')") +
+                QStringLiteral(" AND (ISNULL(LNAME, '')+ISNULL(FNAME, '')+ISNULL(MNAME, '') "
+                               "NOT LIKE '%EXPUNGE%')") +
                 QStringLiteral(" ORDER BY LNAME, FNAME, MNAME"),
             params));
   }
@@ -147,7 +149,8 @@ std::vector<TInmateRow> TDialogListQueries::InmatePopulation(const QString& whic
                       "NAMERELEAS = 1 AND ((LNAME <> ") +
                       expunge + QStringLiteral(") OR (FNAME <> ") + expunge + QStringLiteral("))") +
                       QStringLiteral(" AND FACICODE = ") + facility +
-                      QStringLiteral(" AND (LNAME+FNAME+MNAME NOT LIKE '%EXPUNGE%')  ") +
+                      QStringLiteral(" AND (ISNULL(LNAME, '')+ISNULL(FNAME, '')+ISNULL(MNAME, "
+                                     "'') NOT LIKE '%EXPUNGE%')  ") +
                       QStringLiteral(" ORDER BY LNAME,FNAME,MNAME"),
                   params));
   }

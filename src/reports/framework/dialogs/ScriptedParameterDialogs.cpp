@@ -74,10 +74,12 @@ void FillDateAndTime(const QHash<QString, QString>& answers, const QString& name
 
 bool TScriptedParameterDialogs::ShowDateTimeRange(TDateTimeRangeModel& model) {
   return Run(model, [&] {
-    FillDateAndTime(FAnswers, QStringLiteral("from"), model.DateFrom,
-                    model.TimesShown() ? &model.TimeFrom : nullptr);
-    FillDateAndTime(FAnswers, QStringLiteral("to"), model.DateTo,
-                    model.TimesShown() ? &model.TimeTo : nullptr);
+    if (model.DatesShown()) {
+      FillDateAndTime(FAnswers, QStringLiteral("from"), model.DateFrom,
+                      model.TimesShown() ? &model.TimeFrom : nullptr);
+      FillDateAndTime(FAnswers, QStringLiteral("to"), model.DateTo,
+                      model.TimesShown() ? &model.TimeTo : nullptr);
+    }
     if (model.DormsShown()) {
       if (HasAnswer(QStringLiteral("dorm-from")))
         model.DormFrom = Answer(QStringLiteral("dorm-from"));

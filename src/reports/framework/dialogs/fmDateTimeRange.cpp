@@ -15,8 +15,10 @@ TfrmDateTimeRange::TfrmDateTimeRange(TDateTimeRangeModel& model, QWidget* parent
   auto* grid = new QGridLayout();
   grid->addWidget(new QLabel(QStringLiteral("From"), this), 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("To"), this), 0, 3);
-  grid->addWidget(new QLabel(QStringLiteral("Date:"), this), 1, 0);
-  grid->addWidget(new QLabel(QStringLiteral("Date:"), this), 1, 2);
+  for (int i = 0; i < 2; ++i) {
+    FDateLabels[i] = new QLabel(QStringLiteral("Date:"), this);
+    grid->addWidget(FDateLabels[i], 1, i * 2);
+  }
   FDateFrom = PickerEdit(this, QStringLiteral("dtpDateFrom"));
   FDateTo = PickerEdit(this, QStringLiteral("dtpDateTo"));
   grid->addWidget(FDateFrom, 1, 1);
@@ -70,6 +72,10 @@ void TfrmDateTimeRange::Push() {
   FDormTo->setCurrentText(FModel.DormTo);
   FDestination->setText(FModel.Destination);
 
+  const bool dates = FModel.DatesShown();
+  for (QWidget* w : {static_cast<QWidget*>(FDateFrom), static_cast<QWidget*>(FDateTo),
+                     static_cast<QWidget*>(FDateLabels[0]), static_cast<QWidget*>(FDateLabels[1])})
+    w->setVisible(dates);
   const bool times = FModel.TimesShown();
   for (QWidget* w : {static_cast<QWidget*>(FTimeFrom), static_cast<QWidget*>(FTimeTo),
                      static_cast<QWidget*>(FTimeLabels[0]), static_cast<QWidget*>(FTimeLabels[1])})

@@ -24,6 +24,6 @@ class TfrmDateTimeRange : public TfrmParameterDialog {
   TDateTimeRangeModel& FModel;
   QLineEdit *FDateFrom, *FDateTo, *FTimeFrom, *FTimeTo, *FDestination;
   QComboBox *FDormFrom, *FDormTo;
-  QLabel *FTimeLabels[2], *FDormLabels[2], *FDestinationLabel;
+  QLabel *FDateLabels[2], *FTimeLabels[2], *FDormLabels[2], *FDestinationLabel;
   QPushButton* FDestinationSearch;
 };

@@ -9,6 +9,7 @@
 #include "reports/framework/dialogs/DateTimeEntryModel.h"
 #include "reports/framework/dialogs/DateTimeRangeModel.h"
 #include "reports/framework/dialogs/DialogListProvider.h"
+#include "reports/framework/dialogs/InmatePicker.h"
 #include "reports/framework/dialogs/ParameterDialogs.h"
 #include "reports/framework/run/DataSetSource.h"
 #include "session/dmJailAdminReports.h"
@@ -25,6 +26,12 @@ bool AskRange(const TRunContext& context, const TEntryDialog& dialog, TEntrySele
     case TEntryDialogKind::dkDateTimeLogDormRange:
       model.ShowDateTimeAndDormOnly();
       model.PopulateLogDormComboBox();
+      break;
+    case TEntryDialogKind::dkDateTimeDormRange:
+      model.ShowDateTimeAndDormOnly();
+      break;
+    case TEntryDialogKind::dkDormRange:
+      model.ShowDormOnly();
       break;
     default:
       model.ShowDateAndTimeOnly();
@@ -50,6 +57,33 @@ bool AskAsOf(const TRunContext& context, const TEntryDialog& dialog, TEntrySelec
   return true;
 }
 
+bool AskDateTimeEntry(const TRunContext& context, const TEntryDialog& dialog,
+                      TEntrySelection& selection) {
+  TDateTimeEntryModel model;
+  if (!dialog.Caption.isEmpty()) model.Caption = dialog.Caption;
+  if (!context.Dialogs->ShowDateTimeEntry(model)) return false;
+  selection.DateFrom = model.DateStart;
+  selection.DateTo = model.DateEnd;
+  selection.TimeFrom = model.TimeStart;
+  selection.TimeTo = model.TimeEnd;
+  return true;
+}
+
+// The picker lists the facility's bookings; the chosen one's number is kept.
+bool AskInmate(const TRunContext& context, bool active, TEntrySelection& selection) {
+  TDialogListQueries lists(context.Jail, context.Facility.Code);
+  TInmatePickerModel picker(&lists);
+  selection.BookNo.clear();
+  picker.LoadInmatesPopulation(active ? QStringLiteral("Active") : QStringLiteral("Inactive"));
+  if (!context.Dialogs->ShowInmatePicker(picker)) return false;
+  selection.BookNo = picker.Result;
+  return true;
+}
+
+bool WritesLog(const TEntryRow& row) {
+  return !row.Log.Table.isEmpty() || row.LogsWithoutTable;
+}
+
 }  // namespace
 
 TEntrySelection NewSelection(const TRunContext& context) {
@@ -65,10 +99,26 @@ bool AskEntryDialogs(const TRunContext& context, const std::vector<TEntryDialog>
       case TEntryDialogKind::dkDateRange:
       case TEntryDialogKind::dkDateTimeRange:
       case TEntryDialogKind::dkDateTimeLogDormRange:
+      case TEntryDialogKind::dkDateTimeDormRange:
+      case TEntryDialogKind::dkDormRange:
         if (!AskRange(context, dialog, selection)) return false;
+        break;
+      case TEntryDialogKind::dkDateRangeEntry:
+        selection.DateFrom = selection.DateTo = QDate::currentDate();
+        if (!ExecuteDateRangeEntry(dialog.Caption, dialog.Instructions, selection.DateFrom,
+                                   selection.DateTo))
+          return false;
         break;
       case TEntryDialogKind::dkAsOfDateTime:
         if (!AskAsOf(context, dialog, selection)) return false;
+        break;
+      case TEntryDialogKind::dkDateTimeEntry:
+        if (!AskDateTimeEntry(context, dialog, selection)) return false;
+        break;
+      case TEntryDialogKind::dkActiveInmate:
+      case TEntryDialogKind::dkInactiveInmate:
+        if (!AskInmate(context, dialog.Kind == TEntryDialogKind::dkActiveInmate, selection))
+          return false;
         break;
       case TEntryDialogKind::dkDateEntry:
         selection.Date =
@@ -114,6 +164,14 @@ void PrintEntryLayout(const TRunContext& context, const TEntryRow& row,
   PrintReport(context, report);
 }
 
+void PrintEntryReport(const TRunContext& context, const TEntryRow& row,
+                      const std::function<void(TReport&)>& build) {
+  TReport report{row.Handler};
+  build(report);
+  if (WritesLog(row)) WriteReportLog(context, row.Log);
+  PrintReport(context, report);
+}
+
 void RunStandardEntry(const TRunContext& context, const TEntryRow& row) {
   TEntrySelection selection;
   if (!AskEntry(context, row, selection)) return;
@@ -124,7 +182,7 @@ void RunStandardEntry(const TRunContext& context, const TEntryRow& row) {
     PrintWhenRows(
         *rows,
         [&] {
-          if (!row.Log.Table.isEmpty()) WriteReportLog(context, row.Log);
+          if (WritesLog(row)) WriteReportLog(context, row.Log);
         },
         [&] { PrintEntryLayout(context, row, selection, *rows, row.Layout); }, row.NoData);
   });
@@ -142,12 +200,27 @@ QStringList EntryAnswerNames(const std::vector<TEntryDialog>& dialogs) {
               << QStringLiteral("to-time");
         break;
       case TEntryDialogKind::dkDateTimeLogDormRange:
+      case TEntryDialogKind::dkDateTimeDormRange:
         names << QStringLiteral("from") << QStringLiteral("to") << QStringLiteral("from-time")
               << QStringLiteral("to-time") << QStringLiteral("dorm-from")
               << QStringLiteral("dorm-to");
         break;
+      case TEntryDialogKind::dkDormRange:
+        names << QStringLiteral("dorm-from") << QStringLiteral("dorm-to");
+        break;
+      case TEntryDialogKind::dkDateRangeEntry:
+        names << QStringLiteral("from") << QStringLiteral("to");
+        break;
       case TEntryDialogKind::dkAsOfDateTime:
         names << QStringLiteral("date") << QStringLiteral("time");
+        break;
+      case TEntryDialogKind::dkDateTimeEntry:
+        names << QStringLiteral("from") << QStringLiteral("to") << QStringLiteral("from-time")
+              << QStringLiteral("to-time");
+        break;
+      case TEntryDialogKind::dkActiveInmate:
+      case TEntryDialogKind::dkInactiveInmate:
+        names << QStringLiteral("inmate");
         break;
       case TEntryDialogKind::dkDateEntry:
         names << QStringLiteral("date");

@@ -22,8 +22,14 @@ enum class TEntryDialogKind {
   dkDateRange,             // TfrmDateTimeRange with the dates only
   dkDateTimeRange,         // TfrmDateTimeRange with dates and times
   dkDateTimeLogDormRange,  // TfrmDateTimeRange with dates, times and the jail log's dorms
+  dkDateTimeDormRange,     // TfrmDateTimeRange with dates, times and the inmates' dorms
+  dkDormRange,             // TfrmDateTimeRange with its dates hidden and the inmates' dorms
+  dkDateRangeEntry,        // TfrmDateRangeEntry: two dates under the instruction text
   dkAsOfDateTime,          // TfrmAsOfDateTime
   dkDateEntry,             // TfrmDateEntry, preset to today
+  dkDateTimeEntry,         // TfrmDateTimeEntry: from/to date and time
+  dkActiveInmate,          // the inmate picker over the facility's active bookings
+  dkInactiveInmate,        // the inmate picker over the facility's released bookings
   // The multi-facility picker. It never ends the run: a cancelled picker
   // leaves the selection's facility list empty and the entry decides.
   dkFacilities,
@@ -77,8 +83,10 @@ struct TEntryRow {
   std::vector<TEntryQuestion> Questions{};
   QString Title{};
   // The transaction-log row written when the report prints; no row when the
-  // table is empty.
+  // table is empty, unless LogsWithoutTable (some of the suite's reports log
+  // their note alone).
   TReportLogRow Log{};
+  bool LogsWithoutTable = false;
   // Shown when the statement returns no row; nothing is shown when empty.
   QString NoData{};
   TRunErrorStyle ErrorStyle = TRunErrorStyle::rsWarning;
@@ -108,6 +116,13 @@ bool AskEntry(const TRunContext& context, const TEntryRow& row, TEntrySelection&
 void PrintEntryLayout(const TRunContext& context, const TEntryRow& row,
                       const TEntrySelection& selection, TKsCustomDataSet& rows,
                       const TEntryLayout& layout);
+
+// Lays out a report named after the row's handler with `build`, writes the
+// row's log row (before the preview opens; none when it has no table) and
+// hands the pages to the context's output: for runs whose layouts take
+// more than one pipeline.
+void PrintEntryReport(const TRunContext& context, const TEntryRow& row,
+                      const std::function<void(TReport&)>& build);
 
 // The standard run: dialogs and questions, then under the row's error style
 // the statement on a scratch query; without rows the no-data message, with

@@ -1,0 +1,139 @@
+#include "demo/DemoMedications.h"
+
+#include "demo/DemoCodes.h"
+#include "demo/DemoTableWriter.h"
+
+namespace {
+
+struct TListedMedication {
+  const char* Name;
+  double Cost;
+};
+
+// Numbered on from the medications the prescriptions use (M001 to M014),
+// in the order the pharmacy added them.
+const TListedMedication kListed[] = {
+    {"AMLODIPINE 5MG", 0.10},
+    {"METOPROLOL TARTRATE 25MG", 0.07},
+    {"LOSARTAN 50MG", 0.19},
+    {"FUROSEMIDE 20MG", 0.05},
+    {"SIMVASTATIN 20MG", 0.09},
+    {"PRAVASTATIN 40MG", 0.22},
+    {"CLONIDINE 0.1MG", 0.06},
+    {"CARVEDILOL 12.5MG", 0.13},
+    {"WARFARIN 5MG", 0.15},
+    {"CLOPIDOGREL 75MG", 0.31},
+    {"ASPIRIN 81MG EC", 0.02},
+    {"DIGOXIN 0.125MG", 0.41},
+    {"GLIPIZIDE 5MG", 0.08},
+    {"GLYBURIDE 5MG", 0.09},
+    {"INSULIN REGULAR HUMAN 10ML", 24.80},
+    {"INSULIN NPH HUMAN 10ML", 26.15},
+    {"LEVOTHYROXINE 50MCG", 0.14},
+    {"PREDNISONE 10MG", 0.06},
+    {"METHYLPREDNISOLONE 4MG DOSE PACK", 6.20},
+    {"FLUTICASONE NASAL SPRAY 50MCG", 9.85},
+    {"BECLOMETHASONE INHALER 40MCG", 42.10},
+    {"MONTELUKAST 10MG", 0.23},
+    {"CETIRIZINE 10MG", 0.07},
+    {"DIPHENHYDRAMINE 25MG", 0.03},
+    {"HYDROXYZINE HCL 25MG", 0.12},
+    {"RANITIDINE 150MG", 0.11},
+    {"FAMOTIDINE 20MG", 0.10},
+    {"CALCIUM CARBONATE 500MG CHEWABLE", 0.03},
+    {"BISMUTH SUBSALICYLATE 262MG", 0.09},
+    {"LOPERAMIDE 2MG", 0.05},
+    {"DOCUSATE SODIUM 100MG", 0.02},
+    {"SENNA 8.6MG", 0.02},
+    {"MILK OF MAGNESIA 30ML", 0.35},
+    {"ONDANSETRON 4MG ODT", 0.38},
+    {"MECLIZINE 25MG", 0.06},
+    {"AZITHROMYCIN 250MG", 0.95},
+    {"DOXYCYCLINE HYCLATE 100MG", 0.27},
+    {"CIPROFLOXACIN 500MG", 0.29},
+    {"SULFAMETHOXAZOLE-TRIMETHOPRIM DS 800-160MG TAB", 0.16},
+    {"CLINDAMYCIN 300MG", 0.44},
+    {"METRONIDAZOLE 500MG", 0.18},
+    {"NITROFURANTOIN 100MG", 0.62},
+    {"PENICILLIN VK 500MG", 0.21},
+    {"FLUCONAZOLE 150MG", 0.85},
+    {"ACYCLOVIR 400MG", 0.19},
+    {"ISONIAZID 300MG", 0.08},
+    {"RIFAMPIN 300MG", 0.74},
+    {"PYRIDOXINE 50MG", 0.03},
+    {"NICOTINE PATCH 21MG", 2.15},
+    {"NICOTINE GUM 4MG", 0.33},
+    {"BUPROPION SR 150MG", 0.36},
+    {"FLUOXETINE 20MG", 0.12},
+    {"CITALOPRAM 20MG", 0.09},
+    {"ESCITALOPRAM 10MG", 0.14},
+    {"PAROXETINE 20MG", 0.13},
+    {"TRAZODONE 50MG", 0.08},
+    {"MIRTAZAPINE 15MG", 0.20},
+    {"VENLAFAXINE ER 75MG", 0.46},
+    {"AMITRIPTYLINE 25MG", 0.07},
+    {"NORTRIPTYLINE 25MG", 0.15},
+    {"LITHIUM CARBONATE 300MG", 0.10},
+    {"DIVALPROEX SODIUM DR 500MG", 0.39},
+    {"CARBAMAZEPINE 200MG", 0.24},
+    {"LAMOTRIGINE 100MG", 0.17},
+    {"PHENYTOIN EXTENDED 100MG", 0.22},
+    {"LEVETIRACETAM 500MG", 0.26},
+    {"GABAPENTIN 300MG", 0.11},
+    {"TOPIRAMATE 25MG", 0.12},
+    {"QUETIAPINE 100MG", 0.18},
+    {"RISPERIDONE 1MG", 0.10},
+    {"OLANZAPINE 10MG", 0.32},
+    {"ARIPIPRAZOLE 5MG", 0.55},
+    {"HALOPERIDOL 5MG", 0.16},
+    {"BENZTROPINE 1MG", 0.09},
+    {"HALOPERIDOL DECANOATE 50MG/ML", 38.40},
+    {"BUSPIRONE 10MG", 0.10},
+    {"HYDROXYZINE PAMOATE 50MG", 0.21},
+    {"PROPRANOLOL 20MG", 0.08},
+    {"PRAZOSIN 1MG", 0.18},
+    {"NALTREXONE 50MG", 1.45},
+    {"BUPRENORPHINE-NALOXONE 8-2MG FILM", 7.90},
+    {"NALOXONE NASAL SPRAY 4MG", 37.50},
+    {"THIAMINE 100MG", 0.03},
+    {"FOLIC ACID 1MG", 0.02},
+    {"MULTIVITAMIN WITH MINERALS", 0.04},
+    {"FERROUS SULFATE 325MG", 0.03},
+    {"VITAMIN D3 1000 IU", 0.03},
+    {"POTASSIUM CHLORIDE ER 20MEQ", 0.19},
+    {"TAMSULOSIN 0.4MG", 0.17},
+    {"FINASTERIDE 5MG", 0.16},
+    {"ALLOPURINOL 100MG", 0.07},
+    {"COLCHICINE 0.6MG", 1.10},
+    {"MELOXICAM 15MG", 0.06},
+    {"CYCLOBENZAPRINE 10MG", 0.07},
+    {"METHOCARBAMOL 750MG", 0.15},
+    {"TRIAMCINOLONE CREAM 0.1% 15G", 3.25},
+    {"HYDROCORTISONE CREAM 1% 28G", 1.95},
+    {"BACITRACIN OINTMENT 30G", 2.40},
+    {"PERMETHRIN CREAM 5% 60G", 14.60},
+    {"CLOTRIMAZOLE CREAM 1% 15G", 1.80},
+    {"ARTIFICIAL TEARS 15ML", 2.05},
+    {"CARBAMIDE PEROXIDE EAR DROPS 15ML", 2.60},
+    {"GUAIFENESIN 400MG", 0.06},
+    {"DEXTROMETHORPHAN-GUAIFENESIN SYRUP 118ML", 3.10},
+    {"CEFTRIAXONE 1G VIAL", 4.75},
+    {"TETANUS-DIPHTHERIA TOXOID 0.5ML", 28.90},
+};
+
+constexpr int kFirstNumber = 15;
+
+}  // namespace
+
+void WriteDemoMedicationList(sqlite3* db) {
+  TDemoTableWriter w(db, QStringLiteral("CFGMEDICATION"));
+  int number = kFirstNumber;
+  for (const TListedMedication& m : kListed) {
+    w.Set("MEDICATIONNO", QStringLiteral("M%1").arg(number, 3, 10, QLatin1Char('0')))
+        .Set("MEDICATIONNAME", QString::fromLatin1(m.Name))
+        .Set("COST", m.Cost)
+        .Set("UNIQUEKEY", DemoFixedKey("MEDL", number));
+    w.Insert();
+    ++number;
+  }
+}

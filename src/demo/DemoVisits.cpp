@@ -1,0 +1,114 @@
+#include "demo/DemoVisits.h"
+
+#include "core/Exception.h"
+
+#include <sqlite3.h>
+
+#include <QString>
+
+namespace {
+
+// The active bookings of MAIN with an allowed visitor listed at MAIN, each
+// with the number it is picked by; the cases take different ones.
+const char* const kCandidates =
+    "CREATE TEMP TABLE DemoVisitInmates AS SELECT B.BOOKNO, B.ECSOID, B.POD, "
+    "ROW_NUMBER() OVER (PARTITION BY B.POD ORDER BY B.BOOKNO) AS N FROM JAILBOOK B WHERE "
+    "B.FACICODE = 'MAIN' AND B.POD IS NOT NULL AND EXISTS (SELECT 1 FROM JBVISIT V WHERE "
+    "V.INM_BOOKNO = B.BOOKNO AND V.FACICODE = 'MAIN' AND V.STATUS = 1) AND NOT EXISTS (SELECT 1 "
+    "FROM JBHISTO H WHERE H.ECSOID = B.ECSOID);";
+
+// Two inmates of dorm A: one last name, no middle name.
+const char* const kSameName =
+    "UPDATE JAILBOOK SET LNAME = 'GARCIA', MNAME = NULL WHERE BOOKNO IN (SELECT BOOKNO FROM "
+    "DemoVisitInmates WHERE POD = 'A' AND N IN (1, 2));"
+    "UPDATE JBVSTLOG SET ILNAME = 'GARCIA', IMNAME = NULL WHERE BOOKNO IN (SELECT BOOKNO FROM "
+    "DemoVisitInmates WHERE POD = 'A' AND N IN (1, 2));";
+
+// The first inmate of dorm B, booked twice before: each earlier booking has
+// the same visitor listed and a visit from them; the current one gets a
+// visit too.
+const char* const kRebooked =
+    "CREATE TEMP TABLE DemoRebooked AS SELECT B.BOOKNO, B.BOOKDATE, V.UNIQUEKEY AS LISTKEY, "
+    "V.VECSOID FROM JAILBOOK B JOIN JBVISIT V ON V.INM_BOOKNO = B.BOOKNO AND V.FACICODE = 'MAIN' "
+    "AND V.STATUS = 1 WHERE B.BOOKNO = (SELECT BOOKNO FROM DemoVisitInmates WHERE POD = 'B' AND "
+    "N = 1) ORDER BY V.UNIQUEKEY LIMIT 1;"
+    "CREATE TEMP TABLE DemoEarlier (BOOKNO TEXT, SUFFIX TEXT, BOOKED TEXT, RELEASED TEXT, "
+    "VISITED TEXT);"
+    "INSERT INTO DemoEarlier SELECT 'JBNMAIN1800' || S, S, B, R, VD FROM (SELECT '901' AS S, "
+    "'2018-03-02 00:00:00' AS B, '2018-05-20 00:00:00' AS R, '2018-04-14 00:00:00' AS VD UNION "
+    "ALL SELECT '902', '2018-09-07 00:00:00', '2018-12-01 00:00:00', '2018-10-21 00:00:00');"
+    "INSERT INTO JBHISTO (BOOKNO, ECSOID, LNAME, FNAME, MNAME, TITLE, DOB, SEX, RACE, FACICODE, "
+    "FACILITY, POD, CELLNO, ALLOWVISIT, NAMERELEAS, BOOKDATE, BOOKTIME, RELDATE, RELTIME, "
+    "UNIQUEKEY) SELECT E.BOOKNO, J.ECSOID, J.LNAME, J.FNAME, J.MNAME, J.TITLE, J.DOB, J.SEX, "
+    "J.RACE, J.FACICODE, J.FACILITY, J.POD, J.CELLNO, 1, 1, E.BOOKED, '1899-12-30 10:00:00', "
+    "E.RELEASED, '1899-12-30 09:00:00', J.UNIQUEKEY || E.SUFFIX FROM DemoEarlier E, JAILBOOK J "
+    "WHERE J.BOOKNO = (SELECT BOOKNO FROM DemoRebooked);"
+    "INSERT INTO JBVISIT (INM_BOOKNO, INM_ECSOID, VECSOID, LNAME, FNAME, MNAME, RELATIONSHIP, "
+    "ALLOWED, ACTIVE, DOB, SSN, RACE, SEX, WEIGHT, HEIGHT, EYES, HAIR, AGE, CITIZENSHIP, "
+    "DRIVERLICENSENO, HOUSENU, QUAD, STREET, CITY, STATE, ZIP, PHONENUMBER, COMMENT, STATUS, "
+    "[DATE], [TIME], USERNAME, FACICODE, FACILITY, UNIQUEKEY) SELECT E.BOOKNO, V.INM_ECSOID, "
+    "V.VECSOID, V.LNAME, V.FNAME, V.MNAME, V.RELATIONSHIP, V.ALLOWED, V.ACTIVE, V.DOB, V.SSN, "
+    "V.RACE, V.SEX, V.WEIGHT, V.HEIGHT, V.EYES, V.HAIR, V.AGE, V.CITIZENSHIP, V.DRIVERLICENSENO, "
+    "V.HOUSENU, V.QUAD, V.STREET, V.CITY, V.STATE, V.ZIP, V.PHONENUMBER, V.COMMENT, 1, E.BOOKED, "
+    "V.[TIME], V.USERNAME, V.FACICODE, V.FACILITY, V.UNIQUEKEY || E.SUFFIX FROM DemoEarlier E, "
+    "JBVISIT V WHERE V.UNIQUEKEY = (SELECT LISTKEY FROM DemoRebooked);"
+    "CREATE TEMP TABLE DemoVisitDays AS SELECT E.BOOKNO, E.SUFFIX, E.VISITED FROM DemoEarlier E "
+    "UNION ALL SELECT R.BOOKNO, '903', datetime(R.BOOKDATE, '+1 day') FROM DemoRebooked R;"
+    "INSERT INTO JBVSTLOG (BOOKNO, ECSOID, ILNAME, IFNAME, IMNAME, CELLASSIGN, VECSOID, VLNAME, "
+    "VFNAME, VMNAME, [DATE], TIMEIN, TIMEOUT, COMPLETED, COMMENT, FACICODE, FACILITY, UniqueKey) "
+    "SELECT D.BOOKNO, J.ECSOID, J.LNAME, J.FNAME, J.MNAME, J.CELLNO, V.VECSOID, V.LNAME, V.FNAME, "
+    "V.MNAME, D.VISITED, '1899-12-30 14:00:00', '1899-12-30 14:45:00', 1, NULL, J.FACICODE, "
+    "J.FACILITY, 'DEMOREBOOKED' || D.SUFFIX FROM DemoVisitDays D, JAILBOOK J, JBVISIT V WHERE "
+    "J.BOOKNO = (SELECT BOOKNO FROM DemoRebooked) AND V.UNIQUEKEY = (SELECT LISTKEY FROM "
+    "DemoRebooked);"
+    "INSERT INTO JBVisitScheduled (JBVSTLogFKey, ScheduledDateTime, UniqueKey) SELECT "
+    "'DEMOREBOOKED901', '2018-04-14 13:30:00', 'DEMOREBOOKEDS901' WHERE EXISTS (SELECT 1 FROM "
+    "DemoRebooked);"
+    "DROP TABLE DemoVisitDays; DROP TABLE DemoEarlier; DROP TABLE DemoRebooked;";
+
+// The first banned visitor of MAIN, by number, is banned for a second
+// inmate too; the second one takes the first one's name.
+const char* const kBans =
+    "CREATE TEMP TABLE DemoBans AS SELECT UNIQUEKEY, VECSOID, LNAME, FNAME, MNAME FROM JBVISIT "
+    "WHERE FACICODE = 'MAIN' AND STATUS = 2 ORDER BY VECSOID LIMIT 2;"
+    "INSERT INTO JBVISIT (INM_BOOKNO, INM_ECSOID, VECSOID, LNAME, FNAME, MNAME, RELATIONSHIP, "
+    "ALLOWED, ACTIVE, DOB, SSN, RACE, SEX, WEIGHT, HEIGHT, EYES, HAIR, AGE, CITIZENSHIP, "
+    "DRIVERLICENSENO, HOUSENU, QUAD, STREET, CITY, STATE, ZIP, PHONENUMBER, STATUS, [DATE], "
+    "[TIME], EXPIRED, PERMANENTBAN, BANCOMMENT, USERNAME, FACICODE, FACILITY, UNIQUEKEY) SELECT "
+    "I.BOOKNO, I.ECSOID, V.VECSOID, V.LNAME, V.FNAME, V.MNAME, V.RELATIONSHIP, 0, V.ACTIVE, "
+    "V.DOB, V.SSN, V.RACE, V.SEX, V.WEIGHT, V.HEIGHT, V.EYES, V.HAIR, V.AGE, V.CITIZENSHIP, "
+    "V.DRIVERLICENSENO, V.HOUSENU, V.QUAD, V.STREET, V.CITY, V.STATE, V.ZIP, V.PHONENUMBER, 2, "
+    "V.[DATE], V.[TIME], V.EXPIRED, V.PERMANENTBAN, V.BANCOMMENT, V.USERNAME, V.FACICODE, "
+    "V.FACILITY, V.UNIQUEKEY || 'B2' FROM JBVISIT V, DemoVisitInmates I WHERE V.UNIQUEKEY = "
+    "(SELECT UNIQUEKEY FROM DemoBans ORDER BY VECSOID LIMIT 1) AND I.POD = 'C' AND I.N = 1;"
+    "UPDATE JBVISIT SET LNAME = (SELECT LNAME FROM DemoBans ORDER BY VECSOID LIMIT 1), FNAME = "
+    "(SELECT FNAME FROM DemoBans ORDER BY VECSOID LIMIT 1), MNAME = (SELECT MNAME FROM DemoBans "
+    "ORDER BY VECSOID LIMIT 1) WHERE UNIQUEKEY = (SELECT UNIQUEKEY FROM DemoBans ORDER BY "
+    "VECSOID LIMIT 1 OFFSET 1);"
+    "DROP TABLE DemoBans;";
+
+// Cells without "*", empty cells and an unknown dorm, on inmates of dorm B
+// past the re-booked one.
+const char* const kCells =
+    "UPDATE JAILBOOK SET CELLNO = 'A12' WHERE BOOKNO = (SELECT BOOKNO FROM DemoVisitInmates "
+    "WHERE POD = 'B' AND N = 2);"
+    "UPDATE JAILBOOK SET CELLNO = '' WHERE BOOKNO = (SELECT BOOKNO FROM DemoVisitInmates WHERE "
+    "POD = 'B' AND N = 3);"
+    "UPDATE JAILBOOK SET POD = NULL WHERE BOOKNO = (SELECT BOOKNO FROM DemoVisitInmates WHERE "
+    "POD = 'B' AND N = 4);"
+    "DROP TABLE DemoVisitInmates;";
+
+void Exec(sqlite3* db, const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    const QString message = QString::fromUtf8(error ? error : "unknown error");
+    sqlite3_free(error);
+    throw EDatabaseError(QStringLiteral("Demo visit cases: ") + message);
+  }
+}
+
+}  // namespace
+
+void WriteDemoVisitCases(sqlite3* db) {
+  for (const char* step : {kCandidates, kSameName, kRebooked, kBans, kCells}) Exec(db, step);
+}
