@@ -78,6 +78,12 @@ struct TWorld {
     Prompts.AddAnswer(QStringLiteral("Which Cases you want to print ?"), QStringLiteral("1"));
     Dialogs.SetAnswer(QStringLiteral("dorm-from"), QStringLiteral("A"));
     Dialogs.SetAnswer(QStringLiteral("dorm-to"), QStringLiteral("J"));
+    // The dorm and cell listings: every cell with its empty beds, on one run of pages.
+    Prompts.AddAnswer(
+        QStringLiteral("Would you like the report to make a new page after a group is printed?"),
+        QStringLiteral("No"));
+    Prompts.AddAnswer(QStringLiteral("Include Empty Cells?"), QStringLiteral("Yes"));
+    Dialogs.SetAnswer(QStringLiteral("all-cells"), QStringLiteral("yes"));
   }
 
   QTemporaryDir Dir;
@@ -105,16 +111,22 @@ const QStringList kJailLogEntries = {"btnSpecAllClick",
                                      "SpecifyDormDateByBookNoClick",
                                      "Sup1Click"};
 
+const QStringList kDateOnlyEntries = {"BannedByEntryDateClick", "ByExpirationDateClick",
+                                       "FutureInmatesToBeRelease1Click", "ToBeReleasedLongClick",
+                                       "Short2Click", "LongCasePictures1Click"};
+
 void RunEntry(benchmark::State& state, const char* handler, bool toPdf) {
   TWorld& world = World();
   const QDate day = QDate::currentDate();
   const bool log = kJailLogEntries.contains(QString::fromLatin1(handler));
+  // The date range entry takes days alone.
+  const bool days = kDateOnlyEntries.contains(QString::fromLatin1(handler));
   world.Dialogs.SetAnswer(QStringLiteral("from"),
                           (log ? day.addDays(-31) : QDate(2015, 1, 1)).toString("MM/dd/yyyy") +
-                              QStringLiteral(" 12:00 AM"));
-  world.Dialogs.SetAnswer(
-      QStringLiteral("to"),
-      (log ? day : QDate(2030, 12, 31)).toString("MM/dd/yyyy") + QStringLiteral(" 11:59 PM"));
+                              (days ? QString() : QStringLiteral(" 12:00 AM")));
+  world.Dialogs.SetAnswer(QStringLiteral("to"),
+                          (log ? day : QDate(2030, 12, 31)).toString("MM/dd/yyyy") +
+                              (days ? QString() : QStringLiteral(" 11:59 PM")));
   // The as-of dialogs take a moment, the single-day dialog a day alone.
   const QString today = day.toString("MM/dd/yyyy");
   world.Dialogs.SetAnswer(QStringLiteral("date"),
@@ -146,6 +158,16 @@ void RunEntry(benchmark::State& state, const char* handler, bool toPdf) {
 }
 
 const char* const kEntries[] = {
+    // Dorm and cell listings
+    "ActDormWithCellGroupingClick",
+    "ActivewithPictures1Click",
+    "InactiveDormWithCellGroupingClick",
+    "ActiveDormWithoutCellGroupingClick",
+    "InactiveDormWithoutCellGroupingClick",
+    "ByAlpha2Click",
+    "ByBed2Click",
+    "ByAlphaWithPicClick",
+    "ByBedwithPicClick",
     // Rosters by name
     "ShortReport1Click",
     "ShortReportInactiveClick",
@@ -154,6 +176,15 @@ const char* const kEntries[] = {
     "SpecifyDateTimeRange1Click",
     "SpecifyInactiveDateTimeRange1Click",
     "mniRosterForSpecificDateClick",
+    // Release-date and to-be-released lists
+    "ShortRptClick",
+    "LongRptClick",
+    "ByReleaseDateGroupedbyJurisdictionShortClick",
+    "ByReleaseDateGroupedbyJurisdictionLongClick",
+    "FutureInmatesToBeRelease1Click",
+    "ToBeReleasedLongClick",
+    "Short2Click",
+    "LongCasePictures1Click",
     // Head count and inmate count
     "HCAsofNowClick",
     "HCSpecifyDateClick",
@@ -177,6 +208,42 @@ const char* const kEntries[] = {
     "AllInactPresInfoClick",
     "AllActMedDispLogClick",
     "AllInactMedDispLogClick",
+    // Visitor lists, bans and visit logs
+    "btnListActiveByInmateClick",
+    "btnListActiveByDormClick",
+    "VisitorListSpecifyDormClick",
+    "InactiveByInmateClick",
+    "InactiveByDormClick",
+    "InactiveSpecifyDormRange1Click",
+    "AllBanVistorsClick",
+    "BannedByEntryDateClick",
+    "ByExpirationDateClick",
+    "btnActiveLogSpecificDateClick",
+    "ActiveVisitLogbyVisitorClick",
+    "ActiveVisitLogbyInmateClick",
+    "ActiveVisitLogDorm1Click",
+    "btnActiveLogSpecificDormClick",
+    "InactiveLogBySpecificDateClick",
+    "InactiveVisitLogByVisitorClick",
+    "InactiveVisitLogbyInmateClick",
+    "RelVisitLogDorm1Click",
+    "InactiveLogBySpecificDormDateClick",
+    // Incident reports
+    "UnapprovedAll1Click",
+    "ApprovedAll1Click",
+    // Moves and first appearance
+    "ActiveMoveByDateClick",
+    "UnscheduledMoves1Click",
+    "InactiveMovebyDateClick",
+    "btnFATodayCourtClick",
+    "TodaysFAByDestClick",
+    "ActiveFADateByCourt",
+    "ActiveFADateByDestClick",
+    "InactiveFADateByCourtClick",
+    "InactiveFADateByDestClick",
+    "InmateFirstAppereance1Click",
+    // Configuration lists
+    "btnCFGMedListClick",
 };
 
 void RegisterEntries() {
@@ -192,6 +259,17 @@ void RegisterEntries() {
         ->Iterations(3);
   benchmark::RegisterBenchmark("LongReport1Click/AllFacilitiesToPdf",
                                [](benchmark::State& s) { RunEntry(s, "LongReport1Click", true); })
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime()
+      ->Iterations(3);
+  for (const char* handler : {"ActivewithPictures1Click", "ByBedwithPicClick"})
+    benchmark::RegisterBenchmark((std::string(handler) + "/ToPdf").c_str(),
+                                 [handler](benchmark::State& s) { RunEntry(s, handler, true); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3);
+  benchmark::RegisterBenchmark("ApprovedAll1Click/ToPdf",
+                               [](benchmark::State& s) { RunEntry(s, "ApprovedAll1Click", true); })
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
       ->Iterations(3);

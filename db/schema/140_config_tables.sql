@@ -40,6 +40,10 @@ CREATE TABLE CFGCELL (
   Floor                   VARCHAR(10) COLLATE TSQL,
   CellNo                  VARCHAR(10) COLLATE TSQL,
   CellDesc                VARCHAR(50) COLLATE TSQL,
+  -- The facility's description and the dorm code the cell listings print
+  -- for an empty bed, as a booking's FACILITY and POD.
+  Facility                VARCHAR(50) COLLATE TSQL,
+  Pod                     VARCHAR(10) COLLATE TSQL,
   CAPACITY                INT,
   UNIQUEKEY               VARCHAR(22) COLLATE TSQL DEFAULT (upper(hex(randomblob(11))))
 );

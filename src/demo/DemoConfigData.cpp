@@ -100,6 +100,8 @@ void WriteDemoHousing(TDemoContext& context) {
             .Set("Floor", floor)
             .Set("CellNo", cellNo)
             .Set("CellDesc", QStringLiteral("Cell ") + cellNo)
+            .Set("Facility", facility.Desc)
+            .Set("Pod", dormPlan.Code)
             .Set("CAPACITY", dormPlan.BedsPerCell)
             .Set("UNIQUEKEY", DemoFixedKey("CELL", ++key));
         cells.Insert();

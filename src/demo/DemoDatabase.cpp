@@ -3,9 +3,12 @@
 #include "data/sqlite/EmbeddedSchema.h"
 #include "data/sqlite/SqliteConnection.h"
 #include "data/sqlite/tsql/TsqlSqliteHooks.h"
+#include "demo/DemoHousing.h"
+#include "demo/DemoIncidentCases.h"
 #include "demo/DemoJailData.h"
 #include "demo/DemoMedicalCases.h"
 #include "demo/DemoMedications.h"
+#include "demo/DemoReleases.h"
 #include "demo/DemoVisits.h"
 #include "demo/DemoWorkFolder.h"
 
@@ -47,6 +50,9 @@ void BuildDatabase(const QString& path, const TDemoDatabaseOptions& options) {
   WriteDemoMedicationList(db->Handle());
   WriteDemoMedicalCases(db->Handle());
   WriteDemoVisitCases(db->Handle());
+  WriteDemoIncidentCases(db->Handle());
+  WriteDemoHousingCases(db->Handle());
+  WriteDemoReleaseCases(db->Handle());
   db->Commit();
 }
 }  // namespace

@@ -156,9 +156,12 @@ TEST_F(RunOutputTest, ExportsHoldTheRecordsOfThePrintedReport) {
       EXPECT_EQ(qsizetype(csv.size() - 1), pdf.count(QRegularExpression(c.PerRecord)))
           << name.toStdString() << ": one row per printed record";
     }
-    // Every record's texts are printed in the PDF.
+    // Every record's texts are printed in the PDF; the days served count
+    // the clock, which moves on between the runs.
     const QString pdf = PdfTools::Text(Out(name + ".pdf")).simplified();
-    for (const QString& value : csv[1]) {
+    for (qsizetype i = 0; i < csv[1].size(); ++i) {
+      const QString& value = csv[1][i];
+      if (captions.value(i) == "Days Served") continue;
       if (!value.isEmpty() && !value.contains('\n') && value != "True" && value != "False") {
         EXPECT_TRUE(pdf.contains(value.simplified()))
             << name.toStdString() << ": " << value.toStdString();

@@ -217,6 +217,11 @@ TGroupBuilder& TGroupBuilder::ResetPageNo(bool on) {
   return *this;
 }
 
+TGroupBuilder& TGroupBuilder::ReprintHeader(bool on) {
+  FGroup->ReprintHeader = on;
+  return *this;
+}
+
 TBandBuilder TGroupBuilder::Header(double heightMm) {
   FGroup->Header()->Height = Um::FromMm(heightMm);
   return TBandBuilder(FGroup->Header(), FPipeline);

@@ -187,6 +187,7 @@ class TGroupBuilder {
   TGroupBuilder& KeepTogether(bool on = true);
   TGroupBuilder& NewPage(bool on = true);
   TGroupBuilder& ResetPageNo(bool on = true);
+  TGroupBuilder& ReprintHeader(bool on = true);
   TBandBuilder Header(double heightMm);
   TBandBuilder Footer(double heightMm);
 

@@ -37,6 +37,10 @@ class TReport {
   QMargins MarginsUm = QMargins(6350, 6350, 6350, 6350);  // left, top, right, bottom
   bool TwoPass = true;
   TReportPipeline* DataPipeline = nullptr;  // no pipeline: the detail prints once
+  // A sub-report's layout: its title and summary bands print even when its
+  // pipeline has no rows for the master's record (a section keeps its
+  // heading over nothing).
+  bool PrintWhenEmpty = false;
   int SaveNumber = 0;
   // Called once per generation before the first page is made.
   std::function<void()> BeforePrint;

@@ -168,6 +168,9 @@ class TGenerationRun : public ISubReportRunner {
   std::vector<TReportVariable*> FVariables;
   std::vector<TReportPipeline*> FPipelines;
   std::unordered_map<const TReportGroup*, int> FGroupInstances;
+  // The page body's groups whose header has printed and footer not yet,
+  // outer first: those marked ReprintHeader head every later page.
+  std::vector<TReportGroup*> FOpenGroups;
 
   std::shared_ptr<TReportDocument> FDoc;
   std::unique_ptr<TDataTableBuilder> FData;  // the final pass's printed records
@@ -258,6 +261,7 @@ void TGenerationRun::RunPass(int pass, bool final) {
   FSetCounts.clear();
   FPageSets.clear();
   FGroupInstances.clear();
+  FOpenGroups.clear();
   FPageOpen = false;
   FNewSetPending = false;
   FDetailCount = 0;
@@ -292,10 +296,10 @@ int TGenerationRun::RunChild(TReport& child, bool emitCommands, std::vector<TDra
   FEmit = emitCommands;
   TStackSink sink(out, breaks);
   std::vector<int> rows = child.DataPipeline ? child.DataPipeline->Rows() : std::vector<int>{-1};
-  if (!rows.empty()) {
+  if (!rows.empty() || child.PrintWhenEmpty) {
     ResetVariables(child, TVariableReset::Report);
     PrintBand(child.Band(TBandType::Title), sink, 0);
-    ProcessRows(child, 0, rows, 0, rows.size(), sink, 0);
+    if (!rows.empty()) ProcessRows(child, 0, rows, 0, rows.size(), sink, 0);
     PrintBand(child.Band(TBandType::Summary), sink, 0);
   }
   if (child.DataPipeline) child.DataPipeline->ClearPosition();
@@ -353,9 +357,12 @@ void TGenerationRun::GroupRun(TReport& rep, size_t level, const std::vector<int>
   }
   ResetVariables(rep, TVariableReset::Group, &group);
   PrintBand(group.Header(), sink, originX);
+  const bool paged = &sink == &FPageSink;
+  if (paged) FOpenGroups.push_back(&group);
   ProcessRows(rep, level + 1, rows, b, e, sink, originX);
   SetRow(rep, rows[e - 1]);
   PrintBand(group.Footer(), sink, originX);
+  if (paged) FOpenGroups.pop_back();
 }
 
 void TGenerationRun::Detail(TReport& rep, int row, TBandSink& sink, int originX) {
@@ -533,8 +540,11 @@ int TGenerationRun::DesignHeight(TBandType type) const {
 }
 
 int TGenerationRun::FreshBodyHeight() const {
+  int reprinted = 0;
+  for (TReportGroup* group : FOpenGroups)
+    if (group->ReprintHeader && group->Header()->Visible) reprinted += group->Header()->Height;
   return FBodyBottom - FRoot.MarginsUm.top() - DesignHeight(TBandType::PageHeader) -
-         DesignHeight(TBandType::ColumnHeader);
+         DesignHeight(TBandType::ColumnHeader) - reprinted;
 }
 
 void TGenerationRun::EnsurePage() {
@@ -592,6 +602,13 @@ void TGenerationRun::OpenColumn() {
   if (TReportBand* header = FRoot.Band(TBandType::ColumnHeader)) {
     const TBandOutput out =
         RenderBand(header, FRoot.MarginsUm.left() + ColumnShift(), &FPage.Commands, FY);
+    if (out.Printed) FY += out.Height;
+  }
+  // The groups still running continue under their headers.
+  for (TReportGroup* group : FOpenGroups) {
+    if (!group->ReprintHeader) continue;
+    const TBandOutput out =
+        RenderBand(group->Header(), FRoot.MarginsUm.left() + ColumnShift(), &FPage.Commands, FY);
     if (out.Printed) FY += out.Height;
   }
   FBodyTop = FY;

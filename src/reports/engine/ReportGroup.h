@@ -28,6 +28,9 @@ class TReportGroup {
   bool KeepTogether = false;
   bool NewPage = false;      // each value after the first starts a new page
   bool ResetPageNo = false;  // ... and page numbering restarts (implies NewPage)
+  // The header prints again at the top of every later page (and column)
+  // the group's records run onto, under the page and column headers.
+  bool ReprintHeader = false;
 
   TReportBand* Header() { return &FHeader; }
   TReportBand* Footer() { return &FFooter; }

@@ -5,53 +5,24 @@
 #include "reports/engine/StandardBlocks.h"
 #include "reports/framework/run/AgencyBlock.h"
 #include "reports/framework/run/ReportRowTexts.h"
+#include "reports/inmates/InmateCaseBands.h"
 #include "reports/inmates/RostersByNameTexts.h"
 
 namespace {
 
 using namespace RostersByNameTexts;
+using InmateCaseBands::TCaseRow;
 
-// Shows or hides every component of a band but one.
-void ShowAllBut(TReportBand* band, bool visible, const TReportComponent* except) {
-  for (const auto& component : band->Components())
-    if (component.get() != except) component->Visible = visible;
+// The case row's attorney columns.
+TCaseAttorney AttorneyOf(const TCaseRow& row) {
+  return {row.Text("AttorneyName"),
+          row.Flag("RetainPrivateAttorney"),
+          row.Flag("PublicDefenderAssigned"),
+          row.Flag("GivesUpAttorney"),
+          row.Flag("StatesUnableAffordAttor"),
+          row.Flag("NotQualifyForAttorn"),
+          row.Flag("UnDecidedOnAttorn")};
 }
-
-QString Money(const TReportVariable* sum) {
-  return FormatCurrency(sum->Value().toDouble(), 2);
-}
-
-// What the layout's handlers read of the row being printed. Held by value
-// in each handler: the builder is gone when pages are generated.
-struct TCaseRow {
-  TReportPipeline* Rows;
-  bool ShowsSealedCases;
-
-  bool Flag(const char* field) const {
-    return VariantToBool(Rows->GetFieldValue(QString::fromLatin1(field)));
-  }
-  QString Text(const char* field) const {
-    return Rows->GetFieldAsString(QString::fromLatin1(field));
-  }
-  double Amount(const char* field) const {
-    return Rows->GetFieldValue(QString::fromLatin1(field)).toDouble();
-  }
-
-  bool HasCase() const { return !Text("CaseNo").trimmed().isEmpty(); }
-  // A sealed case the user may not see.
-  bool HidesCase() const { return Flag("Seal") && !ShowsSealedCases; }
-
-  TCaseBond Bond() const {
-    return {Flag("BondLeo"), Text("BondLeoAuth"), Amount("BondLeoAmount"),
-            Flag("BondJud"), Text("BonJudName"),  Amount("BondJudgeAmount")};
-  }
-  TCaseAttorney Attorney() const {
-    return {
-        Text("AttorneyName"),     Flag("RetainPrivateAttorney"),   Flag("PublicDefenderAssigned"),
-        Flag("GivesUpAttorney"),  Flag("StatesUnableAffordAttor"), Flag("NotQualifyForAttorn"),
-        Flag("UnDecidedOnAttorn")};
-  }
-};
 
 class TLongRosterLayout {
  public:
@@ -173,7 +144,7 @@ class TLongRosterLayout {
     header.Label(QString())
         .AutoSize(false)
         .At(140, below, 40, h)
-        .OnGetText([row = Row()](QString& text) { text = Attorney(row.Attorney()); });
+        .OnGetText([row = Row()](QString& text) { text = Attorney(AttorneyOf(row)); });
     const struct {
       const char* Field;
       const char* Caption;
@@ -211,18 +182,7 @@ class TLongRosterLayout {
           .At(c.second, captions, 30, h);
 
     // Laid over the whole band when the case is sealed to this user.
-    TReportLabel* sealed = header.Label(QStringLiteral("Sealed Case"))
-                               .Font(Arial(5, fsBold))
-                               .Opaque()
-                               .AutoSize(false)
-                               .At(0, 0, B.PrintableWidthMm(), 14)
-                               .Name(QStringLiteral("lblSealedCase"));
-    TReportBand* band = header.Band();
-    header.BeforePrint([row = Row(), band, sealed] {
-      const bool hidden = row.HidesCase();
-      ShowAllBut(band, !hidden, sealed);
-      sealed->Visible = hidden;
-    });
+    InmateCaseBands::CoverSealedCase(header, Row(), 0, 14, Arial(5, fsBold));
     // A booking without cases prints its booking lines alone.
     header.PrintWhen([row = Row()] { return row.HasCase(); });
   }
@@ -253,19 +213,8 @@ class TLongRosterLayout {
     detail.PrintWhen([row = Row()] { return row.HasCase() && !row.HidesCase(); });
   }
 
-  // The charge bonds of a group in currency. Charges of a case sealed to
-  // this user count for nothing, so no total gives their amounts away.
   TItem<TReportVariable> BondTotal(TBandBuilder& band, const QString& name, TReportGroup* group) {
-    TItem<TReportVariable> sum = band.Variable(name);
-    TReportVariable* variable = sum;
-    variable->InitialValue = 0.0;
-    variable->ResetType = TVariableReset::Group;
-    variable->ResetGroup = group;
-    variable->OnCalc = [row = Row()](QVariant& value) {
-      if (!row.HidesCase()) value = value.toDouble() + row.Amount("BondChargeAmount");
-    };
-    variable->OnGetText = [variable](QString& text) { text = Money(variable); };
-    return sum;
+    return InmateCaseBands::ChargeBondTotal(band, name, group, Row());
   }
 
   void CaptionAndField(TBandBuilder& band, const char* caption, double x, double w,

@@ -22,9 +22,6 @@ TVisitInputs VisitInputs(const TRunContext& context, const TEntryRow& row,
 
 namespace VisitorLayoutParts {
 
-namespace {
-
-// Moves every item of the band at or below `fromMm` down by `byMm`.
 void ShiftDown(TBandBuilder& band, double fromMm, double byMm) {
   const int from = Um::FromMm(fromMm);
   const int by = Um::FromMm(byMm);
@@ -32,6 +29,8 @@ void ShiftDown(TBandBuilder& band, double fromMm, double byMm) {
     if (item->Box.y() >= from) item->Box.translate(0, by);
   band.Band()->Height += by;
 }
+
+namespace {
 
 QString BoundText(const QDate& day, const QTime& time) {
   return JailLogStatements::DayText(day) + QLatin1Char(' ') + JailLogStatements::TimeText(time);

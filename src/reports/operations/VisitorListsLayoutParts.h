@@ -65,6 +65,10 @@ void AddTitleBand(TLayoutBuilder& b, const TVisitInputs& inputs, TReportPipeline
 void AddPageHeader(TLayoutBuilder& b, const TVisitInputs& inputs);
 void AddPageFooter(TLayoutBuilder& b, const TVisitInputs& inputs);
 
+// Moves every item of the band at or below `fromMm` down by `byMm`, and
+// the band's bottom with them: room for a line inserted there.
+void ShiftDown(TBandBuilder& band, double fromMm, double byMm);
+
 // A group, printed whole on a page where it fits when `whole` (the outer
 // dorm and date groups run on from page to page).
 TGroupBuilder Group(TLayoutBuilder& b, const char* field, TReportPipeline* rows, bool whole = true);

@@ -153,7 +153,7 @@ const TInventory kInventory[] = {
      "SubReportParamNames"},
     {"CFGFACI", "FACILITYID,FACILITYDESC,UNIQUEKEY"},
     {"CFGDORMS", "UNIQUEKEY,DORMDESC,DormCode,FACILITYID"},
-    {"CFGCELL", "UNIQUEKEY,CellKey,DORMCODE,FACILITYID,Tower,Floor,CellNo"},
+    {"CFGCELL", "UNIQUEKEY,CellKey,DORMCODE,FACILITYID,Tower,Floor,CellNo,Facility,Pod"},
     {"CFGBED", "CellKey,BedNo,BedDesc"},
     {"CFGINMATESTATUS", "INMATESTATUS"},
     {"CFGMOVE", "MOVEMENT,DESCRIPT,IsMovement,UNIQUEKEY"},

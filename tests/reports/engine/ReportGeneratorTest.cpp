@@ -304,6 +304,59 @@ TEST_F(ReportGeneratorTest, SubReportPrintsLinkedDetailRowsUnderEachMaster) {
   EXPECT_EQ(FindText(page, "Burglary")->Box.x(), Um::FromMm(6.35 + 10));
 }
 
+// Three linked sections under each master, each below the one before; a
+// section with PrintWhenEmpty keeps its title when its master has no rows,
+// one without it prints nothing.
+TEST_F(ReportGeneratorTest, StackedSubReportsEachPrintTheirMastersRows) {
+  TMemoryDataSource notes({"NAME", "TEXT"}), people({"NAME", "TEXT"}), charges({"NAME", "TEXT"});
+  notes.AddRow({"A-001", "note 1"});
+  notes.AddRow({"A-002", "note 2"});
+  people.AddRow({"A-001", "person 1a"});
+  people.AddRow({"A-001", "person 1b"});
+  charges.AddRow({"A-002", "charge 2"});
+  TReportPipeline notePipe("ppNotes", &notes), personPipe("ppPeople", &people),
+      chargePipe("ppCharges", &charges);
+  TBandBuilder detail(Report.DetailBand(), &Pipe);
+  detail.Height(6);
+  double y = 5;
+  const auto section = [&](TReportPipeline& pipe, const QString& title, bool keepTitle) {
+    pipe.SetMaster(&Pipe, {{"NAME", "NAME"}});
+    auto sub = detail.SubReport(&pipe).At(0, y, 150, 0.2);
+    y += 0.3;
+    sub->Child().PrintWhenEmpty = keepTitle;
+    TLayoutBuilder child(sub->Child());
+    child.TitleBand(5).Label(title).At(0, 0, 60, 4.5);
+    child.Detail(5).DBText("TEXT").At(10, 0, 60, 4.5);
+  };
+  section(notePipe, "Notes", true);
+  section(personPipe, "People", true);
+  section(chargePipe, "Charges", false);
+  AddRows("A", 3);
+  auto doc = Generate();
+  ASSERT_TRUE(doc);
+  const TReportPage& page = doc->Pages[0];
+  QStringList order;
+  std::vector<int> tops;
+  for (const TDrawCommand& c : page.Commands)
+    if (const auto* t = std::get_if<TTextCommand>(&c)) {
+      order << t->Text;
+      tops.push_back(t->Box.y());
+    }
+  const QStringList expected = {"A-001", "Notes", "note 1", "People", "person 1a", "person 1b",
+                                "A-002", "Notes", "note 2", "People", "Charges", "charge 2",
+                                "A-003", "Notes", "People"};
+  QStringList body;
+  std::vector<int> bodyTops;
+  for (qsizetype i = 0; i < order.size(); ++i)
+    if (expected.contains(order[i])) {
+      body << order[i];
+      bodyTops.push_back(tops[size_t(i)]);
+    }
+  EXPECT_EQ(body, expected);
+  EXPECT_TRUE(std::is_sorted(bodyTops.begin(), bodyTops.end()));
+  EXPECT_EQ(CountText(*doc, "Charges"), 1);
+}
+
 TEST_F(ReportGeneratorTest, DetailPipelineReadsTheRowLinkedToTheCurrentMaster) {
   TMemoryDataSource counts({"FACICODE", "INMCOUNT"});
   counts.AddRow({"B", 7});

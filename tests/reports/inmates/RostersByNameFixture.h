@@ -12,8 +12,6 @@
 // fixture's database, and builders for the bookings they list.
 class RostersByNameFixture : public ReportRunFixture {
  public:
-  using TRow = std::vector<std::pair<QString, QVariant>>;
-
   void SetUp() override {
     ReportRunFixture::SetUp();
     RegisterRostersByName(Catalogue);
@@ -26,20 +24,6 @@ class RostersByNameFixture : public ReportRunFixture {
     TRunContext context = holder.Context();
     change(context);
     Catalogue.Run(Catalogue.Resolve(handler), context);
-  }
-
-  // One row; column names as the schema spells them.
-  void Insert(const QString& table, const TRow& row) {
-    QStringList columns, marks;
-    std::vector<QVariant> values;
-    for (const auto& [column, value] : row) {
-      columns << column;
-      values.push_back(value);
-      marks << QStringLiteral("?%1").arg(values.size());
-    }
-    Exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-             .arg(table, columns.join(", "), marks.join(", ")),
-         values);
   }
 
   // A booking of facility MAIN in `table` (JAILBOOK or JBHISTO), booked on
@@ -58,15 +42,7 @@ class RostersByNameFixture : public ReportRunFixture {
                 {"BOOKDATE", QStringLiteral("2026-03-01 00:00:00")},
                 {"BOOKTIME", QStringLiteral("1899-12-30 08:00:00")},
                 {"NAMERELEAS", table.compare("JBHISTO", Qt::CaseInsensitive) == 0 ? 1 : 0}};
-    for (const auto& [column, value] : extra) {
-      auto it = std::find_if(row.begin(), row.end(),
-                             [&](const auto& cell) { return cell.first == column; });
-      if (it != row.end())
-        it->second = value;
-      else
-        row.emplace_back(column, value);
-    }
-    Insert(table, row);
+    Insert(table, Merged(row, extra));
   }
 
   void AddFacility(const QString& id, const QString& description) {

@@ -21,6 +21,9 @@ struct TEntrySelection {
   QTime TimeFrom, TimeTo;
   QString DormFrom, DormTo;
   QString Destination;
+  // The cell range dialog: the trimmed From and To boxes, or every cell.
+  QString CellFrom, CellTo;
+  bool AllCells = false;
 
   // One moment (the as-of dialog, single-date dialogs).
   QDate Date;

@@ -5,6 +5,7 @@
 #include "data/utJailDateTimeLib.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportPipeline.h"
+#include "reports/framework/dialogs/CellNoRangeModel.h"
 #include "reports/framework/dialogs/DateEntryModels.h"
 #include "reports/framework/dialogs/DateTimeEntryModel.h"
 #include "reports/framework/dialogs/DateTimeRangeModel.h"
@@ -33,6 +34,9 @@ bool AskRange(const TRunContext& context, const TEntryDialog& dialog, TEntrySele
     case TEntryDialogKind::dkDormRange:
       model.ShowDormOnly();
       break;
+    case TEntryDialogKind::dkDateTimeDestination:
+      model.ShowDateTimeAndDestinationOnly();
+      break;
     default:
       model.ShowDateAndTimeOnly();
       break;
@@ -45,6 +49,7 @@ bool AskRange(const TRunContext& context, const TEntryDialog& dialog, TEntrySele
   selection.TimeTo = model.TimeEnd;
   selection.DormFrom = model.xsDormStart.trimmed();
   selection.DormTo = model.xsDormEnd.trimmed();
+  selection.Destination = model.xsDestToPrint;
   return true;
 }
 
@@ -80,6 +85,17 @@ bool AskInmate(const TRunContext& context, bool active, TEntrySelection& selecti
   return true;
 }
 
+bool AskCellRange(const TRunContext& context, TEntrySelection& selection) {
+  TDialogListQueries lists(context.Jail, context.Facility.Code);
+  TCellNoRangeModel model(&lists);
+  model.xsFacilityID = context.Facility.Code;
+  if (!context.Dialogs->ShowCellNoRange(model) || !model.xbPressok) return false;
+  selection.AllCells = model.xbAllCells;
+  selection.CellFrom = model.xsCellNORangeStart.trimmed();
+  selection.CellTo = model.xsCellNORangeEnd.trimmed();
+  return true;
+}
+
 bool WritesLog(const TEntryRow& row) {
   return !row.Log.Table.isEmpty() || row.LogsWithoutTable;
 }
@@ -101,6 +117,7 @@ bool AskEntryDialogs(const TRunContext& context, const std::vector<TEntryDialog>
       case TEntryDialogKind::dkDateTimeLogDormRange:
       case TEntryDialogKind::dkDateTimeDormRange:
       case TEntryDialogKind::dkDormRange:
+      case TEntryDialogKind::dkDateTimeDestination:
         if (!AskRange(context, dialog, selection)) return false;
         break;
       case TEntryDialogKind::dkDateRangeEntry:
@@ -119,6 +136,9 @@ bool AskEntryDialogs(const TRunContext& context, const std::vector<TEntryDialog>
       case TEntryDialogKind::dkInactiveInmate:
         if (!AskInmate(context, dialog.Kind == TEntryDialogKind::dkActiveInmate, selection))
           return false;
+        break;
+      case TEntryDialogKind::dkCellNoRange:
+        if (!AskCellRange(context, selection)) return false;
         break;
       case TEntryDialogKind::dkDateEntry:
         selection.Date =
@@ -160,7 +180,7 @@ void PrintEntryLayout(const TRunContext& context, const TEntryRow& row,
   TReportPipeline pipeline(QStringLiteral("ppGeneric"), &source);
   TReport report{row.Handler};
   layout(report, TEntryInputs{rows, row.Title, context.UserName, context.Facility, selection,
-                              *context.Agency, &pipeline});
+                              *context.Agency, &pipeline, context.Permissions.ViewSealed});
   PrintReport(context, report);
 }
 
@@ -208,6 +228,10 @@ QStringList EntryAnswerNames(const std::vector<TEntryDialog>& dialogs) {
       case TEntryDialogKind::dkDormRange:
         names << QStringLiteral("dorm-from") << QStringLiteral("dorm-to");
         break;
+      case TEntryDialogKind::dkDateTimeDestination:
+        names << QStringLiteral("from") << QStringLiteral("to") << QStringLiteral("from-time")
+              << QStringLiteral("to-time") << QStringLiteral("destination");
+        break;
       case TEntryDialogKind::dkDateRangeEntry:
         names << QStringLiteral("from") << QStringLiteral("to");
         break;
@@ -224,6 +248,10 @@ QStringList EntryAnswerNames(const std::vector<TEntryDialog>& dialogs) {
         break;
       case TEntryDialogKind::dkDateEntry:
         names << QStringLiteral("date");
+        break;
+      case TEntryDialogKind::dkCellNoRange:
+        names << QStringLiteral("cell-from") << QStringLiteral("cell-to") << QStringLiteral("cells")
+              << QStringLiteral("all-cells");
         break;
       case TEntryDialogKind::dkFacilities:
         continue;

@@ -24,12 +24,14 @@ enum class TEntryDialogKind {
   dkDateTimeLogDormRange,  // TfrmDateTimeRange with dates, times and the jail log's dorms
   dkDateTimeDormRange,     // TfrmDateTimeRange with dates, times and the inmates' dorms
   dkDormRange,             // TfrmDateTimeRange with its dates hidden and the inmates' dorms
+  dkDateTimeDestination,   // TfrmDateTimeRange with dates, times and a destination
   dkDateRangeEntry,        // TfrmDateRangeEntry: two dates under the instruction text
   dkAsOfDateTime,          // TfrmAsOfDateTime
   dkDateEntry,             // TfrmDateEntry, preset to today
   dkDateTimeEntry,         // TfrmDateTimeEntry: from/to date and time
   dkActiveInmate,          // the inmate picker over the facility's active bookings
   dkInactiveInmate,        // the inmate picker over the facility's released bookings
+  dkCellNoRange,           // TfrmCellNoRange over the facility's cells
   // The multi-facility picker. It never ends the run: a cancelled picker
   // leaves the selection's facility list empty and the entry decides.
   dkFacilities,
@@ -64,6 +66,8 @@ struct TEntryInputs {
   // A pipeline over Rows for the layout to walk; the standard run makes it
   // and keeps it until the pages are made.
   TReportPipeline* Pipeline = nullptr;
+  // Whether the user may see the details and charges of sealed cases.
+  bool ShowsSealedCases = false;
 };
 
 using TEntryStatement = std::function<TStatement(const TEntrySelection&)>;
