@@ -377,6 +377,9 @@ CREATE INDEX IX_JBHISTO_FACICODE_NAME ON JBHISTO (FACICODE, LNAME, FNAME, MNAME)
 CREATE INDEX IX_JBHISTO_FACICODE_NAMERELEAS ON JBHISTO (FACICODE, NAMERELEAS, BOOKNO);
 CREATE INDEX IX_JBHISTO_BOOKDATE ON JBHISTO (BOOKDATE, BOOKTIME);
 CREATE INDEX IX_JBHISTO_RELDATE ON JBHISTO (RELDATE, RELTIME);
+-- A facility's releases of one day: the per-row day counts of the release
+-- lists probe it instead of every released booking of the facility.
+CREATE INDEX IX_JBHISTO_FACICODE_RELEASED ON JBHISTO (FACICODE, NAMERELEAS, RELDATE);
 
 -- Cases of a booking: court, status, bond, attorney and sentence arithmetic.
 -- Durations are days with fractions; CASESCHEDULEIN/OUT are week-time values
