@@ -78,8 +78,8 @@ class RunOutputTest : public testing::Test {
   static TRun Run(const QStringList& entry, const QString& out) {
     return RunProgram(Args(entry, out));
   }
-  // The "report printed" rows; the login's own rows are the spec's and
-  // written whatever the output.
+  // The "report printed" rows; the login writes rows of its own whatever
+  // the output.
   static int LogRows() {
     TConnectionString connection;
     connection.Set("Provider", "SQLite");
