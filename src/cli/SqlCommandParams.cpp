@@ -72,21 +72,21 @@ TDbParam Typed(const QString& name, const QString& type, const QString& value) {
 
 }  // namespace
 
-std::vector<TDbParam> ParseSqlCommandParams(const QStringList& specs) {
+std::vector<TDbParam> ParseSqlCommandParams(const QStringList& arguments) {
   static const QRegularExpression validName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
   std::vector<TDbParam> params;
-  for (const QString& spec : specs) {
-    const qsizetype equals = spec.indexOf(u'=');
-    QString head = spec.left(equals < 0 ? spec.size() : equals);
+  for (const QString& argument : arguments) {
+    const qsizetype equals = argument.indexOf(u'=');
+    QString head = argument.left(equals < 0 ? argument.size() : equals);
     if (head.startsWith(u':')) head.remove(0, 1);
     const QString name = head.section(u':', 0, 0).trimmed();
     if (equals < 0 || !validName.match(name).hasMatch())
       throw ECommandLineError(
-          QStringLiteral("--param \"%1\": expected NAME[:TYPE]=VALUE").arg(spec));
+          QStringLiteral("--param \"%1\": expected NAME[:TYPE]=VALUE").arg(argument));
     if (FindDbParam(params, name)) Fail(name, QStringLiteral("given twice"));
     const QString type =
         head.contains(u':') ? head.section(u':', 1).trimmed().toLower() : QStringLiteral("text");
-    params.push_back(Typed(name, type, spec.mid(equals + 1)));
+    params.push_back(Typed(name, type, argument.mid(equals + 1)));
   }
   return params;
 }

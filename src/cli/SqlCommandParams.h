@@ -12,4 +12,4 @@
 // mm/dd/yyyy[ hh:mm[ AM|PM]]). A name matches the statement's :NAME without
 // regard to case, as on the server, so a name given twice (in any case) is
 // an error. Throws ECommandLineError naming the parameter.
-std::vector<TDbParam> ParseSqlCommandParams(const QStringList& specs);
+std::vector<TDbParam> ParseSqlCommandParams(const QStringList& arguments);

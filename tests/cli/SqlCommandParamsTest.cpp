@@ -20,14 +20,14 @@ namespace {
 using testing::HasSubstr;
 
 struct TParamCase {
-  const char* Spec;
+  const char* Argument;
   const char* Name;
   TFieldType Type;
   QVariant Value;
 };
 
 std::ostream& operator<<(std::ostream& os, const TParamCase& c) {
-  return os << c.Spec;
+  return os << c.Argument;
 }
 
 const TParamCase kParamCases[] = {
@@ -54,7 +54,7 @@ class SqlCommandParamTest : public testing::TestWithParam<TParamCase> {};
 
 TEST_P(SqlCommandParamTest, IsTypedAsTheProgramBindsIt) {
   const TParamCase& c = GetParam();
-  const std::vector<TDbParam> params = ParseSqlCommandParams({QString::fromUtf8(c.Spec)});
+  const std::vector<TDbParam> params = ParseSqlCommandParams({QString::fromUtf8(c.Argument)});
   ASSERT_EQ(params.size(), 1u);
   EXPECT_EQ(params[0].Name, QString::fromUtf8(c.Name));
   EXPECT_EQ(params[0].DataType, c.Type);

@@ -206,21 +206,29 @@ std::vector<TReportComponent*> PictureBlock(TBandBuilder& detail, TReportPipelin
   return placed;
 }
 
-}  // namespace
-
-void BuildDormList(TReport& layout, const TEntryInputs& inputs) {
-  TLayoutBuilder b(layout);
-  const TListing l{b, inputs, inputs.Pipeline};
-  Paper(b, l.Rows, 19.05);
-  TitleBand(l, inputs.Title, QStringLiteral("Total Inmates In Jail:"), false);
-  PageHeader(l, inputs.Title);
+// The frame both dorm lists share: paper, title band, page header, the
+// dorm group with its "Dorm:" heading (a band `headerMm` high, returned for
+// what the list adds to it) and its footer counts.
+TBandBuilder DormListFrame(const TListing& l, double headerMm) {
+  Paper(l.B, l.Rows, 19.05);
+  TitleBand(l, l.Inputs.Title, QStringLiteral("Total Inmates In Jail:"), false);
+  PageHeader(l, l.Inputs.Title);
   TGroupBuilder dorm = DormGroup(l);
-  TBandBuilder dormHeader = dorm.Header(5);
+  TBandBuilder dormHeader = dorm.Header(headerMm);
   dormHeader.Label(QStringLiteral("Dorm:")).Font(Arial(9, fsBold)).At(0, 0.5, 12, 4.2);
   dormHeader.DBText(QStringLiteral("POD")).Font(Arial(9, fsBold)).At(12, 0.5, 60, 4.2);
   TBandBuilder dormFooter = dorm.Footer(6);
   Counts(dormFooter, dorm.Group(), QStringLiteral("Inmates Checked Out:"),
          QStringLiteral("Inmates In Dorm:"));
+  return dormHeader;
+}
+
+}  // namespace
+
+void BuildDormList(TReport& layout, const TEntryInputs& inputs) {
+  TLayoutBuilder b(layout);
+  const TListing l{b, inputs, inputs.Pipeline};
+  DormListFrame(l, 5);
   TGroupBuilder cell = b.Group(QStringLiteral("CELLKEY"));
   cell.KeepTogether();
   TBandBuilder cellHeader = cell.Header(12);
@@ -235,18 +243,9 @@ void BuildDormList(TReport& layout, const TEntryInputs& inputs) {
 void BuildDormListNoCell(TReport& layout, const TEntryInputs& inputs) {
   TLayoutBuilder b(layout);
   const TListing l{b, inputs, inputs.Pipeline};
-  Paper(b, l.Rows, 19.05);
-  TitleBand(l, inputs.Title, QStringLiteral("Total Inmates In Jail:"), false);
-  PageHeader(l, inputs.Title);
-  TGroupBuilder dorm = DormGroup(l);
-  TBandBuilder dormHeader = dorm.Header(12);
-  dormHeader.Label(QStringLiteral("Dorm:")).Font(Arial(9, fsBold)).At(0, 0.5, 12, 4.2);
-  dormHeader.DBText(QStringLiteral("POD")).Font(Arial(9, fsBold)).At(12, 0.5, 60, 4.2);
+  TBandBuilder dormHeader = DormListFrame(l, 12);
   AddColumnCaptions(dormHeader, 5, DormCaptions());
   dormHeader.Rule(11.5, TLineStyle::Solid, 0.5);
-  TBandBuilder dormFooter = dorm.Footer(6);
-  Counts(dormFooter, dorm.Group(), QStringLiteral("Inmates Checked Out:"),
-         QStringLiteral("Inmates In Dorm:"));
   DormDetail(l, QStringLiteral("Not Applicable"));
   Summary(l, QStringLiteral("Inmates In Cell:"));
   PageFooter(l);

@@ -186,18 +186,11 @@ TEST_F(PictureRosterByNameTest, ADayFirstDateFormatReadsAndPrintsTheSameRoster) 
       {"dd/mm/yyyy", "01/03/2026 08:00 AM", "02/03/2026 05:00 PM", "01/03/2026 08:00:00 AM",
        "02/03/2026 05:00:00 PM", "01/03/2026"},
   };
-  const TRegionalFormats workstation = RegionalFormats();
-  struct TRestore {
-    TRegionalFormats Formats;
-    ~TRestore() { SetRegionalFormats(Formats); }
-  } restore{workstation};
   PickFacilities("MAIN");
   AnswerCheckedOut("No");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ShortDateFormat);
-    TRegionalFormats formats = workstation;
-    formats.ShortDateFormat = c.ShortDateFormat;
-    SetRegionalFormats(formats);
+    UseShortDateFormat(c.ShortDateFormat);
     Output.Documents.clear();
     Statements.clear();
     Dialogs.SetAnswer("from", c.From);

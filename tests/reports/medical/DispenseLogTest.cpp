@@ -129,18 +129,11 @@ TEST_F(DispenseLogTest, TheRangeIsBoundAsDateTimesAndItsEndIsExact) {
 // The range is read from the dialog's values, never again from texts in
 // the workstation's order: a day-first format picks the same doses.
 TEST_F(DispenseLogTest, ADayFirstDateFormatReadsTheSameRange) {
-  const TRegionalFormats workstation = RegionalFormats();
-  struct TRestore {
-    TRegionalFormats Formats;
-    ~TRestore() { SetRegionalFormats(Formats); }
-  } restore{workstation};
   for (const char* format : {"mm/dd/yyyy", "dd/mm/yyyy"}) {
     SCOPED_TRACE(format);
     NextCase();
-    TRegionalFormats formats = workstation;
-    formats.ShortDateFormat = QString::fromLatin1(format);
-    SetRegionalFormats(formats);
-    const bool dayFirst = formats.ShortDateFormat.startsWith("dd");
+    UseShortDateFormat(QString::fromLatin1(format));
+    const bool dayFirst = QString::fromLatin1(format).startsWith("dd");
     Range(dayFirst ? "05/03/2015 09:00 AM" : "03/05/2015 09:00 AM",
           dayFirst ? "05/03/2015 10:00 AM" : "03/05/2015 10:00 AM");
     RunEntry("AllActMedDispLogClick");

@@ -209,18 +209,11 @@ TEST_F(JailLogPagesTest, ADayFirstDateFormatReadsAndPrintsTheSameLog) {
       {"dd/mm/yyyy", "04/03/2015 06:00 PM", "06/03/2015 10:00 AM", "04/03/2015 06:00:00 PM",
        "06/03/2015 10:00:00 AM"},
   };
-  const TRegionalFormats workstation = RegionalFormats();
-  struct TRestore {
-    TRegionalFormats Formats;
-    ~TRestore() { SetRegionalFormats(Formats); }
-  } restore{workstation};
   Dorms("A", "B");
   ShowInmates(false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.ShortDateFormat);
-    TRegionalFormats formats = workstation;
-    formats.ShortDateFormat = c.ShortDateFormat;
-    SetRegionalFormats(formats);
+    UseShortDateFormat(c.ShortDateFormat);
     Output.Documents.clear();
     Window(c.From, c.To);
     RunEntry("DormDateByDateClick");

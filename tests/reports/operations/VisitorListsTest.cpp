@@ -215,16 +215,9 @@ TEST_F(VisitorListsTest, ADayFirstDateFormatReadsTheSameBans) {
     const char* To;
   } cases[] = {{"mm/dd/yyyy", "03/02/2015", "03/10/2015"},
                {"dd/mm/yyyy", "02/03/2015", "10/03/2015"}};
-  const TRegionalFormats workstation = RegionalFormats();
-  struct TRestore {
-    TRegionalFormats Formats;
-    ~TRestore() { SetRegionalFormats(Formats); }
-  } restore{workstation};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.ShortDateFormat);
-    TRegionalFormats formats = workstation;
-    formats.ShortDateFormat = c.ShortDateFormat;
-    SetRegionalFormats(formats);
+    UseShortDateFormat(c.ShortDateFormat);
     Output.Documents.clear();
     Window(c.From, c.To);
     RunEntry("BannedByEntryDateClick");
