@@ -76,6 +76,7 @@ struct TWorld {
     Prompts.AddAnswer(QStringLiteral("Do you want to show the inmates on this report?"),
                       QStringLiteral("Yes"));
     Prompts.AddAnswer(QStringLiteral("Which Cases you want to print ?"), QStringLiteral("1"));
+    Prompts.AddAnswer(QStringLiteral("Include Juveniles in the report? "), QStringLiteral("Yes"));
     Dialogs.SetAnswer(QStringLiteral("dorm-from"), QStringLiteral("A"));
     Dialogs.SetAnswer(QStringLiteral("dorm-to"), QStringLiteral("J"));
     // The dorm and cell listings: every cell with its empty beds, on one run of pages.
@@ -84,6 +85,11 @@ struct TWorld {
         QStringLiteral("No"));
     Prompts.AddAnswer(QStringLiteral("Include Empty Cells?"), QStringLiteral("Yes"));
     Dialogs.SetAnswer(QStringLiteral("all-cells"), QStringLiteral("yes"));
+    // Billing: one billed agency; SCAAP: every stay, however short.
+    Dialogs.SetAnswer(QStringLiteral("agency"), QStringLiteral("UNITED STATES MARSHALS SERVICE"));
+    Prompts.AddAnswer(
+        QStringLiteral("Print only inmates that have been in Jail four (4) days or more?"),
+        QStringLiteral("No"));
   }
 
   QTemporaryDir Dir;
@@ -113,7 +119,12 @@ const QStringList kJailLogEntries = {"btnSpecAllClick",
 
 const QStringList kDateOnlyEntries = {"BannedByEntryDateClick", "ByExpirationDateClick",
                                        "FutureInmatesToBeRelease1Click", "ToBeReleasedLongClick",
-                                       "Short2Click", "LongCasePictures1Click"};
+                                       "Short2Click", "LongCasePictures1Click",
+                                       "JuvenileReport2Click", "DJJActivesClick",
+                                       "DJJActReport3Click", "DJJReleasedClick",
+                                       "DJJRelReport3Click",           "btnReleasesClick",
+                                       "AverageDailyPopulation1Click",
+                                       "AverageDailyPopulationChart1Click"};
 
 void RunEntry(benchmark::State& state, const char* handler, bool toPdf) {
   TWorld& world = World();
@@ -158,6 +169,11 @@ void RunEntry(benchmark::State& state, const char* handler, bool toPdf) {
 }
 
 const char* const kEntries[] = {
+    // Billing and state files (the reports; the files are timed with `tallyhouse run`)
+    "OtherActive1Click",
+    "JurisdicitionBillingBoth1Click",
+    "SSNActReport1Click",
+    "Report5Click",
     // Dorm and cell listings
     "ActDormWithCellGroupingClick",
     "ActivewithPictures1Click",
@@ -208,6 +224,8 @@ const char* const kEntries[] = {
     "AllInactPresInfoClick",
     "AllActMedDispLogClick",
     "AllInactMedDispLogClick",
+    "AllMedScreenActiveClick",
+    "AllMedScreenInactiveClick",
     // Visitor lists, bans and visit logs
     "btnListActiveByInmateClick",
     "btnListActiveByDormClick",
@@ -242,8 +260,83 @@ const char* const kEntries[] = {
     "InactiveFADateByCourtClick",
     "InactiveFADateByDestClick",
     "InmateFirstAppereance1Click",
+    // Sentence, release, media and reclassification lists
+    "SentencedInmatesReport1Click",
+    "SentencedInmateswithDOCCases1Click",
+    "btnRelShortClick",
+    "btnRelLongClick",
+    "JuvRelShortClick",
+    "Long2Click",
+    "MediaReport1Click",
+    "InmateswithCaseAdjustments1Click",
+    "actXDaysReclass",
+    // Juvenile lists and the juvenile-justice files
+    "JuvenileReport2Click",
+    "DJJActivesClick",
+    "DJJActReport3Click",
+    "DJJReleasedClick",
+    "DJJRelReport3Click",
     // Configuration lists
     "btnCFGMedListClick",
+    // Absences, weekenders, special requirements and other inmate lists
+    "All2Click",
+    "Both1Click",
+    "ByRequirement1Click",
+    "ByInmate1Click",
+    "WorkRelease1Click",
+    "InmateWorkers1Click",
+    "InmatesOnHoldReport1Click",
+    // Charts, average length of stay, average daily population, incarceration
+    "btnAgeClick",
+    "btnRaceClick",
+    "btnGenderClick",
+    "btnActFelByDateClick",
+    "btnPretrialFelClick",
+    "btnAllFeloniesClick",
+    "btnAllMisdClick",
+    "btnPretrialMisdClick",
+    "btnActMisdByDateClick",
+    "btnSentencedClick",
+    "btnCustodyClick",
+    "btnReleasesClick",
+    "Offenses1Click",
+    "PretrialOffensesClick",
+    "btnPretrialOffensesClick",
+    "FelOffense1Click",
+    "miMisd_Active_All_GroupByOffenseClick",
+    "miMisd_Active_Pretrial_GroupByOffenseClick",
+    "btnRelFelByDateClick",
+    "btnRelMisdByDateClick",
+    "AverageLengthofStay1Click",
+    "AverageDailyPopulation1Click",
+    "AverageDailyPopulationChart1Click",
+    "mniIncarcerationReportClick",
+    "BookDateActClick",
+    "BookDateRelClick",
+    "mniRosterByBookDateShort_BothClick",
+    "ActiveLong2",
+    "InactiveLongwithCharges2",
+    "BothLongwithCharges",
+    "ActiveArrestDateShortClick",
+    "InactArrestDateShor1Click",
+    "ActiveArrestDateLongClick",
+    "InactArrestDateLongClick",
+    "FelActive5Click",
+    "FelRelease2Click",
+    "ActiveFelonybyArrestDateClick",
+    "InactiveFeleonyByArrestDateClick",
+    "MisdActive6Click",
+    "MIsdRelease3Click",
+    "ActiveMisdByArrestDateClick",
+    "InactiveMisdByArrestDateClick",
+    "DUIActiveClick",
+    "DUIReleasedClick",
+    "ActiveDUIByArrestDateClick",
+    "InactiveDUIByArrestDateClick",
+    "DVactive4Click",
+    "DVRelease1Click",
+    "WarrantReport1Click",
+    "ViolationofProbationFailuretoAppearReport1Click",
 };
 
 void RegisterEntries() {
@@ -262,7 +355,8 @@ void RegisterEntries() {
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
       ->Iterations(3);
-  for (const char* handler : {"ActivewithPictures1Click", "ByBedwithPicClick"})
+  for (const char* handler : {"ActivewithPictures1Click", "ByBedwithPicClick",
+                              "BothLongwithCharges", "FelActive5Click"})
     benchmark::RegisterBenchmark((std::string(handler) + "/ToPdf").c_str(),
                                  [handler](benchmark::State& s) { RunEntry(s, handler, true); })
         ->Unit(benchmark::kMillisecond)

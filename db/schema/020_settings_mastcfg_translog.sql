@@ -35,6 +35,9 @@ CREATE TABLE CFGAGNCY (
   ORI                     VARCHAR(10) COLLATE TSQL,
   Pop_Served              INT,
   [PRIMARY]               BIT NOT NULL DEFAULT 0,
+  -- When the agency began reporting; the state DOC report reads it with
+  -- the primary agency's record.
+  [BEGIN]                 DATETIME,
   UNIQUEKEY               VARCHAR(22) COLLATE TSQL DEFAULT (upper(hex(randomblob(11))))
 );
 CREATE UNIQUE INDEX IX_CFGAGNCY_ORG_ABBREV ON CFGAGNCY (ORG_ABBREV);

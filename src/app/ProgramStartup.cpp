@@ -12,6 +12,7 @@
 #include "app/fmSplash.h"
 #include "reports/engine/DeviceRegistry.h"
 #include "reports/engine/ReportSettingsStorage.h"
+#include "reports/framework/dialogs/QtOptionDialogs.h"
 #include "reports/framework/dialogs/QtParameterDialogs.h"
 #include "security/LoginDialogs.h"
 
@@ -86,6 +87,8 @@ int RunGuiProgram(int& argc, char** argv) {
   // storage that remembers nothing live until the program ends.
   QtParameterDialogs qtDialogs;
   TParameterDialogsScope dialogsScope(qtDialogs);
+  QtOptionDialogs qtOptionDialogs;
+  TReportOptionDialogsScope optionDialogsScope(qtOptionDialogs);
   TStandardDeviceRegistration devices;
   TppIniNoneRegistration settingsStorage;
   TNoScreenLoginDialogs noScreenLogin;

@@ -6,6 +6,7 @@
 #include "app/fmTimedMessage.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -116,4 +117,12 @@ void TQtUserPrompts::PopHourglass() {
   if (FDepth == 0) return;
   --FDepth;
   QApplication::restoreOverrideCursor();
+}
+
+bool TQtUserPrompts::InputQuery(const QString& caption, const QString& prompt, QString& value) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, prompt,
+                                             QLineEdit::Normal, value, &ok);
+  if (ok) value = text;
+  return ok;
 }

@@ -16,6 +16,7 @@ class TQtUserPrompts : public IUserPrompts {
   void ShowTimedMessage(const QString& caption, const QString& text, int seconds) override;
   int PickFromList(const TPickList& list) override;
   bool PickManyFromList(const TPickList& list, std::vector<int>& chosen) override;
+  bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
   void PushHourglass() override;
   void PopHourglass() override;
 

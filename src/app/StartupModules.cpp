@@ -12,6 +12,7 @@
 #include "reports/framework/catalogue/ReportCatalogue.h"
 #include "security/dmAccess.h"
 #include "session/dmJailAdminReports.h"
+#include "signatures/dmSignatures.h"
 
 #include <QCoreApplication>
 
@@ -24,14 +25,6 @@ QString AccessLoginPerNo(const QString& login) {
 QString AccessUserAgency() {
   if (!dtmAccess || dtmAccess->UserName().isEmpty()) return {};
   return dtmAccess->GetUserPrimaryAgency(dtmAccess->UserName());
-}
-
-// A slot whose module has not joined the build yet.
-TStartupSlot EmptySlot(const char* globalName, int step) {
-  TStartupSlot slot;
-  slot.GlobalName = QString::fromLatin1(globalName);
-  slot.Step = step;
-  return slot;
 }
 }  // namespace
 
@@ -68,9 +61,21 @@ std::vector<TStartupSlot> ProgramStartupSlots() {
           QStringLiteral("dtmJailAdminReports"), 6, dtmJailAdminReports,
           [] { return new TdtmJailAdminReports(); },
           [](TdtmJailAdminReports& session) { session.OnGetPersonnelNumber = AccessLoginPerNo; }),
-      // Once created: Connection = dtmJailAdminReports->dbJail, the two table
-      // names, and ShowWitnessSignatures from the shared settings.
-      EmptySlot("dtmSignatures", 7),
+      // The signature store on the session's jail connection; with witness
+      // signatures switched off no witness box is offered.
+      GlobalSlot<TdtmSignatures>(
+          QStringLiteral("dtmSignatures"), 7, dtmSignatures, [] { return new TdtmSignatures(); },
+          [](TdtmSignatures& signatures) {
+            if (dtmJailAdminReports) signatures.SetConnection(&dtmJailAdminReports->dbJail);
+            signatures.SetAttachmentTableName(QStringLiteral("JBAttachments"));
+            signatures.SetSignatureTableName(QStringLiteral("AttachmentSignatures"));
+            const bool witnesses =
+                !dtmSharedINI || dtmSharedINI->GetBooleanValue(QStringLiteral("JailReports"),
+                                                               QStringLiteral("ShowWitnessSignatures"),
+                                                               true);
+            if (!witnesses) signatures.SetExcludeSignatureTypes(QStringLiteral("4"));
+            if (dtmJailAdminReports) dtmJailAdminReports->SetShowWitnessSignatures(witnesses);
+          }),
       // The login, the access check and the facility choice run inside its
       // creation; its menus come from the catalogue with every family's
       // handlers in it.

@@ -1,11 +1,13 @@
 #include "app/fmJBReportsMain.h"
 
 #include "app/HandlerGuard.h"
+#include "app/RunProgressWindow.h"
 #include "app/StepProgressBar.h"
 #include "app/fmAbout.h"
 #include "app/fmJail_Progress.h"
 #include "app/fmSplash.h"
 #include "app/utKsHtmlHelp.h"
+#include "app/SiteReportHost.h"
 #include "app/utKsReportList.h"
 #include "core/RegionalFormats.h"
 #include "core/UserPrompts.h"
@@ -129,6 +131,7 @@ TfrmJBReportsMain::TfrmJBReportsMain(const QStringList& AArguments, TReportCatal
       FCatalogue(ACatalogue) {
   setObjectName(QStringLiteral("frmJBReportsMain"));
   setWindowTitle(kDesignCaption);
+  InstallRunProgressWindow(this);
   BuildWindow();
   FormCreate();
 }
@@ -443,6 +446,9 @@ void TfrmJBReportsMain::FormShow() {
     delete frmJail_Progress.data();
     setWindowTitle(FacilityCaption(session.xsFacilityID, session.xsFacilityDesc));
 
+    // The report library runs the menus' report files with this window's
+    // run context, in its preview.
+    InstallSiteReportHost([this] { return &RunContext(); });
     KsJailBookMiscRpts = new TKsReportList(this);
     KsJailBookMiscRpts->SetReportNum(session.xsFacilityID.trimmed());
     KsJailBookMiscRpts->BuildReportsMenu(
@@ -587,6 +593,7 @@ void TfrmJBReportsMain::closeEvent(QCloseEvent* event) {
 }
 
 void TfrmJBReportsMain::FormClose() {
+  RemoveSiteReportHost();
   // Their menu items go with them; nothing of that may stop the closing.
   for (TKsReportList** list : {&KsJailBookMiscRpts, &KsJailChartsMiscRpts}) {
     try {

@@ -3,6 +3,7 @@
 #include "config/KeystaneCfg.h"
 #include "core/RegionalFormats.h"
 #include "core/UserPrompts.h"
+#include "reports/sitefiles/AnsiText.h"
 
 #include <QFile>
 
@@ -119,8 +120,8 @@ void TKsCrystalEx::PassParamsAndOpen(void* Parent, TKsReportCallbackProc AProc,
                                      const QVariant& AParamValues) {
   if (!FPassParametersAndShow) return;
   THourglass hourglass;
-  // The library takes the system's 8-bit encoding, which is UTF-8 here.
-  const QByteArray reportName = QFile::encodeName(sReportName);
-  const QByteArray parameters = ParameterText(AParamNames, AParamValues).toLocal8Bit();
+  // Both texts in the suite's ANSI code page, as the library reads them.
+  const QByteArray reportName = AnsiText::Encode(sReportName);
+  const QByteArray parameters = AnsiText::Encode(ParameterText(AParamNames, AParamValues));
   FPassParametersAndShow(Parent, AProc, nullptr, reportName.constData(), parameters.constData());
 }

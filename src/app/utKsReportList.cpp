@@ -20,7 +20,9 @@ QString MenuCaption(const QString& ATitle) {
 }  // namespace
 
 QString TKsReportInfo::FullFileName() const {
-  return QCoreApplication::applicationDirPath() + QLatin1Char('/') + FileName;
+  // Written on Windows with backslashes as often as not.
+  return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+         QString(FileName).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
 void TKsReportInfo::Print() {

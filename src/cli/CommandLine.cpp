@@ -4,6 +4,7 @@
 #include "cli/CliArguments.h"
 #include "cli/ListCommand.h"
 #include "cli/RunCommand.h"
+#include "cli/RunFileCommand.h"
 #include "cli/SqlCommand.h"
 #include "core/Exception.h"
 #include "data/sqlite/SqliteBusyWait.h"
@@ -46,8 +47,9 @@ QString HelpText() {
       "                                  default), int, bool (true, false, 1, 0) or\n"
       "                                  datetime: yyyy-mm-dd[ hh:mm[:ss]] or\n"
       "                                  mm/dd/yyyy[ hh:mm[ AM|PM]]\n"
-      "  tallyhouse list                 list the report catalogue: menu path, item,\n"
-      "                                  handler, shown or hidden, built or not yet\n"
+      "  tallyhouse list [--db FILE]     list the report catalogue: menu path, item,\n"
+      "                                  handler, shown or hidden, built or not yet; then\n"
+      "                                  the database-driven entries (site report files)\n"
       "  tallyhouse run HANDLER (--user NAME | --as NAME LEVEL) [--db FILE]\n"
       "                [--facility CODE] [dialog answers] [--answer QUESTION=ANSWER]...\n"
       "                --out FILE\n"
@@ -72,13 +74,32 @@ QString HelpText() {
       "    --answer QUESTION=ANSWER      a message-box answer (Yes, No, OK, Cancel), a\n"
       "                                  choice's caption or number, or the rows of a\n"
       "                                  pick list (comma-separated); repeatable; an\n"
-      "                                  unanswered question is an error naming it\n"
+      "                                  unanswered question is an error naming it; an\n"
+      "                                  input box by its label (\"Labels to skip:=4\",\n"
+      "                                  Cancel to cancel; a refused answer ends the run,\n"
+      "                                  exit 2); a dialog's check list or radio group by\n"
+      "                                  its caption (\"Include on report=Bottom Bunk,\n"
+      "                                  Hearing Impaired\", \"Status=All Requirements\")\n"
+      "                                  or a dialog's box by its label (\"Location:=PR1\",\n"
+      "                                  \"From Date:=03/05/2015\"; its caption=Cancel\n"
+      "                                  cancels it; a label the entry never asks is\n"
+      "                                  refused with the list of those it asks)\n"
+      "    --sign POS=FILE               the signing form's box at POS signed with the\n"
+      "                                  strokes of FILE (\"x,y\" per line in pad units,\n"
+      "                                  an empty line between strokes); repeatable\n"
       "    --out FILE                    .pdf, .txt, .csv, .xlsx, or .png (one per page)\n"
       "                                  An option or answer the entry never reads, or\n"
       "                                  two different answers to one question, is bad\n"
       "                                  input. exit status: 0 printed, 1 no data, 2 bad\n"
       "                                  input or a database busy for longer than\n"
       "                                  TALLYHOUSE_BUSY_WAIT_MS in all (default 10000)\n"
+      "  tallyhouse check-file FILE        check a site report file (see\n"
+      "                                  docs/site-report-files.md); exit status 0 or 2\n"
+      "  tallyhouse run-file FILE (--user NAME | --as NAME LEVEL) [--db FILE]\n"
+      "                [--facility CODE] [--param NAME=VALUE]... --out FILE\n"
+      "                                  run a site report file headless after the same\n"
+      "                                  login as run; --param gives a parameter's value\n"
+      "                                  (repeatable); --out and exit status as for run\n"
       "  tallyhouse COMMAND --help         print the usage of one command\n"
       "Errors go to standard error with exit status 2.\n");
 }
@@ -129,7 +150,8 @@ bool IsCommandLineRequest(const QStringList& args) {
   static const QStringList kCommands = {QStringLiteral("--version"), QStringLiteral("--help"),
                                         QStringLiteral("-h"),        QStringLiteral("demo-db"),
                                         QStringLiteral("sql"),       QStringLiteral("list"),
-                                        QStringLiteral("run")};
+                                        QStringLiteral("run"),       QStringLiteral("run-file"),
+                                        QStringLiteral("check-file")};
   return !args.isEmpty() && kCommands.contains(args.first());
 }
 
@@ -154,6 +176,12 @@ int RunCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
       RunSqlCommand(rest, out);
     } else if (command == QLatin1String("list")) {
       RunListCommand(rest, out);
+    } else if (command == QLatin1String("check-file")) {
+      return CheckFileCommand(rest, out, err);
+    } else if (command == QLatin1String("run-file")) {
+      const int status = RunFileCommand(rest, out, err);
+      if (!TSqliteBusyBudget::Spent()) return status;
+      throw EDatabaseBusyError();
     } else if (command == QLatin1String("run")) {
       const int status = RunReportCommand(rest, out, err);
       // Whatever the entry made of it, a run that gave up waiting for the
@@ -175,7 +203,8 @@ int RunCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
 int RunCommandLine(int& argc, char** argv) {
   // A report run lays out and renders pages and builds the catalogue's
   // window without showing it: widgets on the display-less platform.
-  const bool reportRun = argc > 1 && qstrcmp(argv[1], "run") == 0;
+  const bool reportRun =
+      argc > 1 && (qstrcmp(argv[1], "run") == 0 || qstrcmp(argv[1], "run-file") == 0);
   if (reportRun && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   if (reportRun && !qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {

@@ -50,8 +50,15 @@ bool THeadlessSession::LoggedIn() const {
 }
 
 bool THeadlessSession::EntryAllowed(const TReportCatalogueEntry& entry) const {
-  const QAction* item = frmJBReportsMain->MenuItem(entry.ItemName);
-  return !item || item->isEnabled();
+  QAction* item = frmJBReportsMain->MenuItem(entry.ItemName);
+  if (!item) return true;
+  if (item->isVisible()) return item->isEnabled();
+  // Qt reads a hidden item as disabled, but the command line reaches hidden
+  // entries: ask the item as it would be shown.
+  item->setVisible(true);
+  const bool enabled = item->isEnabled();
+  item->setVisible(false);
+  return enabled;
 }
 
 void THeadlessSession::Run(const TReportCatalogueEntry& entry) {

@@ -2,6 +2,7 @@
 
 #include "app/ReportFamilyRegistration.h"
 #include "cli/CliArguments.h"
+#include "cli/SiteReportListing.h"
 #include "reports/framework/catalogue/ReportCatalogue.h"
 
 #include <QTextStream>
@@ -45,8 +46,9 @@ void WriteCatalogueListing(const TReportCatalogue& catalogue, QTextStream& out) 
 }
 
 void RunListCommand(const QStringList& args, QTextStream& out) {
-  const TCliArguments arguments(args, {});
-  arguments.RequirePositionals(0, QStringLiteral("usage: tallyhouse list"));
+  const TCliArguments arguments(args, {QStringLiteral("--db")});
+  arguments.RequirePositionals(0, QStringLiteral("usage: tallyhouse list [--db FILE]"));
   RegisterReportFamilies(ReportCatalogue());
   WriteCatalogueListing(ReportCatalogue(), out);
+  WriteSiteReportListing(arguments.Value(QStringLiteral("--db")), out);
 }

@@ -7,9 +7,12 @@
 #include "cli/RunOptions.h"
 #include "core/ScriptedPrompts.h"
 #include "reports/framework/catalogue/ReportCatalogue.h"
+#include "reports/framework/dialogs/ScriptedOptionDialogs.h"
 #include "reports/framework/dialogs/ScriptedParameterDialogs.h"
 #include "reports/framework/run/ReportOutput.h"
 #include "security/ScriptedLoginDialogs.h"
+#include "signatures/SignatureFiles.h"
+#include "signatures/SignatureScript.h"
 
 #include <QTextStream>
 
@@ -26,7 +29,8 @@ bool ShowedProblem(const TScriptedPrompts& prompts) {
 QString RunCommandUsage() {
   return QStringLiteral(
       "tallyhouse run HANDLER (--user NAME | --as NAME LEVEL) [--db FILE] [--facility CODE] "
-      "[--from DATE] [--to DATE] [--date DATE] ... [--answer QUESTION=ANSWER]... --out FILE");
+      "[--from DATE] [--to DATE] [--date DATE] ... [--answer QUESTION=ANSWER]... "
+      "[--sign POS=FILE]... --out FILE");
 }
 
 int RunReportCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
@@ -41,6 +45,18 @@ int RunReportCommand(const QStringList& args, QTextStream& out, QTextStream& err
                             TReportCatalogue::NotBuiltHint());
   RefuseUnreadOptions(options, entry);
 
+  // The signing form is never shown headless: it signs what --sign gives.
+  TSignatureScript signatures;
+  for (const auto& [pos, file] : options.Signatures) {
+    QString error;
+    if (!SignatureFiles::ReadStrokeFile(file, signatures.Strokes[pos], error))
+      throw ECommandLineError(error);
+  }
+  SetSignatureScript(&signatures);
+  struct TScriptReset {
+    ~TScriptReset() { SetSignatureScript(nullptr); }
+  } scriptReset;
+
   TScriptedPrompts prompts;
   prompts.SetEchoToStdErr(true);
   // The window's facility choice comes first; later facility pickers take
@@ -50,6 +66,12 @@ int RunReportCommand(const QStringList& args, QTextStream& out, QTextStream& err
 
   TScriptedParameterDialogs dialogs;
   for (const auto& [name, value] : options.DialogAnswers) dialogs.SetAnswer(name, value);
+  // The option dialogs read the answers given under their labels.
+  TScriptedOptionDialogs optionDialogs;
+  for (const auto& [question, reply] : options.Answers) optionDialogs.SetAnswer(question, reply);
+  TReportOptionDialogsScope optionDialogsScope(optionDialogs);
+  // Dialog values answered by their captions ("Include on report").
+  for (const auto& [question, reply] : options.Answers) dialogs.SetAnswer(question, reply);
 
   TScriptedLoginDialogs logins;
   logins.SetCancelWhenExhausted(true);
@@ -81,6 +103,6 @@ int RunReportCommand(const QStringList& args, QTextStream& out, QTextStream& err
 
   for (const QString& file : output.Written()) out << file << '\n';
   if (!output.Written().isEmpty()) return rxPrinted;
-  if (!dialogs.Refusal().isEmpty()) return rxBadInput;
+  if (!dialogs.Refusal().isEmpty() || !optionDialogs.Refusal().isEmpty()) return rxBadInput;
   return ShowedProblem(prompts) ? rxBadInput : rxNoData;
 }

@@ -129,7 +129,7 @@ TRunOptions ParseRunOptions(const QStringList& given) {
   const QStringList args = TakeAsUser(given, options);
   const QStringList dialogNames = TScriptedParameterDialogs::AnswerNames();
   const QStringList single = {"--db", "--user", "--facility", "--out"};
-  QStringList valueOptions = single + QStringList{"--answer"};
+  QStringList valueOptions = single + QStringList{"--answer", "--sign"};
   QStringList dialogOptions;
   for (const QString& name : dialogNames) dialogOptions << kOptionPrefix + name;
   const TCliArguments arguments(args, valueOptions + dialogOptions);
@@ -143,6 +143,15 @@ TRunOptions ParseRunOptions(const QStringList& given) {
   options.OutFile = arguments.Value("--out");
   for (const QString& answer : arguments.Values("--answer"))
     options.Answers.push_back(SplitAnswer(answer));
+  for (const QString& sign : arguments.Values("--sign")) {
+    const qsizetype at = sign.indexOf(QLatin1Char('='));
+    bool ok = false;
+    const int pos = at > 0 ? sign.left(at).trimmed().toInt(&ok) : 0;
+    if (!ok || at + 1 >= sign.size())
+      throw ECommandLineError(QStringLiteral("--sign needs POS=FILE, not \"") + sign +
+                              QLatin1Char('"'));
+    options.Signatures.emplace_back(pos, sign.mid(at + 1));
+  }
   for (const QString& name : dialogNames)
     if (arguments.HasValue(kOptionPrefix + name))
       options.DialogAnswers.emplace_back(name, arguments.Value(kOptionPrefix + name));

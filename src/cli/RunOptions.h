@@ -19,6 +19,8 @@ struct TRunOptions {
   QString OutFile;
   std::vector<std::pair<QString, QString>> Answers;        // question, answer
   std::vector<std::pair<QString, QString>> DialogAnswers;  // name, value
+  // --sign POS=FILE: the stroke file signed on the signing form's box at POS.
+  std::vector<std::pair<int, QString>> Signatures;
 };
 
 // The arguments after "run". ECommandLineError for an unknown option, a

@@ -229,6 +229,35 @@ bool TScriptedPrompts::PickManyFromList(const TPickList& list, std::vector<int>&
   return true;
 }
 
+bool TScriptedPrompts::InputQuery(const QString& caption, const QString& prompt, QString& value) {
+  if (FEcho) WritePromptLine(TMessageKind::mkConfirmation, caption, prompt);
+  const std::size_t index = FPrompts.size();
+  Record(TPromptKind::pkInput, caption, prompt, {});
+  const QString key = HasAnswer(prompt) || !HasAnswer(caption) ? prompt : caption;
+  if (HasAnswer(key)) {
+    // A question asked once more than it has answers was refused its last one.
+    const int asked = ++FInputsAsked[key.simplified()];
+    auto it = FAnswers.find(key);
+    for (auto a = FAnswers.begin(); it == FAnswers.end() && a != FAnswers.end(); ++a)
+      if (a.key().simplified() == key.simplified()) it = a;
+    if (asked > it->Queue.size()) {
+      QString refusal;
+      for (std::size_t i = index; i-- > 0 && refusal.isEmpty();)
+        if (FPrompts[i].Kind != TPromptKind::pkInput) refusal = FPrompts[i].Text;
+      throw EScriptedPromptError(QStringLiteral("The answer \"%1\" to \"%2\" was refused: %3")
+                                     .arg(it->Queue.last(), prompt, refusal));
+    }
+  }
+  const QString answer = TakeAnswer(key);
+  if (SameCaption(answer, PromptButtonName(TPromptButton::pbCancel))) {
+    FPrompts[index].Answer = PromptButtonName(TPromptButton::pbCancel);
+    return false;
+  }
+  FPrompts[index].Answer = answer;
+  value = answer;
+  return true;
+}
+
 void TScriptedPrompts::PushHourglass() {
   ++FPushes;
   ++FDepth;

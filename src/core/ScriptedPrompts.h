@@ -22,6 +22,7 @@ enum class TPromptKind {
   pkDecision,
   pkTimed,
   pkPickList,
+  pkInput,
 };
 
 // What was put before the user, in order.
@@ -70,6 +71,11 @@ class TScriptedPrompts : public IUserPrompts {
   // is OK with nothing highlighted.
   int PickFromList(const TPickList& list) override;
   bool PickManyFromList(const TPickList& list, std::vector<int>& chosen) override;
+  // Input boxes are answered by their prompt label (failing that, by their
+  // caption) with the text to enter, or "Cancel". Asked again once its
+  // answers are spent, an input box was refused an answer and cannot be
+  // corrected: EScriptedPromptError with the message that refused it.
+  bool InputQuery(const QString& caption, const QString& prompt, QString& value) override;
   void PushHourglass() override;
   void PopHourglass() override;
 
@@ -89,6 +95,7 @@ class TScriptedPrompts : public IUserPrompts {
                   std::vector<int>& rows) const;
 
   QHash<QString, TAnswers> FAnswers;
+  QHash<QString, int> FInputsAsked;
   std::vector<TRecordedPrompt> FPrompts;
   bool FEcho = false;
   int FPushes = 0;

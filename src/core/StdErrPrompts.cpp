@@ -43,3 +43,9 @@ bool TStdErrPrompts::PickManyFromList(const TPickList& list, std::vector<int>& c
                   QStringLiteral("no one to choose; cancelled"));
   return false;
 }
+
+bool TStdErrPrompts::InputQuery(const QString& caption, const QString& prompt, QString&) {
+  WritePromptLine(TMessageKind::mkConfirmation, caption,
+                  prompt + QStringLiteral(" no one to answer; cancelled"));
+  return false;
+}

@@ -79,6 +79,11 @@ class IUserPrompts {
   // OK was pressed with none highlighted).
   virtual bool PickManyFromList(const TPickList& list, std::vector<int>& chosen) = 0;
 
+  // The input box: the caption, the prompt label over one edit that opens
+  // holding `value`. True for OK with the edit's text in `value`; false for
+  // Cancel or Esc, `value` unchanged.
+  virtual bool InputQuery(const QString& caption, const QString& prompt, QString& value) = 0;
+
   // The hourglass cursor; pushes nest, each push is undone by one pop.
   virtual void PushHourglass() = 0;
   virtual void PopHourglass() = 0;

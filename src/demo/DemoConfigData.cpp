@@ -353,45 +353,6 @@ void WriteStates(TDemoContext& context) {
   }
 }
 
-void WriteReportMenus(TDemoContext& context) {
-  struct TReport {
-    const char* Title;
-    const char* File;
-    bool Single;
-    const char* Param;
-    const char* Type;
-    bool Default;
-  };
-  static const TReport kReports[] = {
-      {"Jail Census", "JailCensus.rpt", false, "FacilityId", "JAILBOOKMISC", true},
-      {"Monthly Bookings Summary", "MonthlyBookings.rpt", false, "FacilityId", "JAILBOOKMISC",
-       false},
-      {"Classification Overrides", "ClassOverrides.rpt", false, "FacilityId", "JAILBOOKMISC",
-       false},
-      {"Booking Sheet", "BookingSheet.rpt", true, "UniqueKey", "JAILBOOKMISC", false},
-      {"Population Trend Chart", "PopulationTrend.rpt", false, "FacilityId", "JAILCHARTSMISC",
-       false},
-  };
-  TDemoTableWriter reports(context.Db(), QStringLiteral("CfgReports"));
-  TDemoTableWriter applies(context.Db(), QStringLiteral("CfgReportApplicability"));
-  int n = 0;
-  for (const TReport& r : kReports) {
-    const QString key = DemoFixedKey("RPT", ++n);
-    reports.Set("UniqueKey", key)
-        .Set("Title", r.Title)
-        .Set("FileName", r.File)
-        .Set("SingleRecordRpt", r.Single)
-        .Set("ReportNumParamName", r.Param);
-    reports.Insert();
-    applies.Set("FK_Report", key)
-        .Set("ProgramGroup", QStringLiteral("JAIL"))
-        .Set("ReportType", r.Type)
-        .Set("DefaultReport", r.Default)
-        .Set("UniqueKey", DemoFixedKey("RPTA", n));
-    applies.Insert();
-  }
-}
-
 void WriteSignatureConfiguration(TDemoContext& context) {
   TDemoTableWriter fields(context.Db(), QStringLiteral("CfgSignatureFields"));
   struct TBox {
@@ -434,6 +395,5 @@ void WriteDemoCodeTables(TDemoContext& context) {
   WriteSimpleCodes(context);
   WriteStorage(context);
   WriteStates(context);
-  WriteReportMenus(context);
   WriteSignatureConfiguration(context);
 }

@@ -3,12 +3,20 @@
 #include "data/sqlite/EmbeddedSchema.h"
 #include "data/sqlite/SqliteConnection.h"
 #include "data/sqlite/tsql/TsqlSqliteHooks.h"
+#include "demo/DemoBilling.h"
 #include "demo/DemoHousing.h"
+#include "demo/DemoPropertyStorage.h"
 #include "demo/DemoIncidentCases.h"
+#include "demo/DemoInmateLists.h"
 #include "demo/DemoJailData.h"
 #include "demo/DemoMedicalCases.h"
 #include "demo/DemoMedications.h"
 #include "demo/DemoReleases.h"
+#include "demo/DemoChargesRosters.h"
+#include "demo/DemoSentenceJuvenile.h"
+#include "demo/DemoSignatures.h"
+#include "demo/DemoSiteReports.h"
+#include "demo/DemoStatisticsCharts.h"
 #include "demo/DemoVisits.h"
 #include "demo/DemoWorkFolder.h"
 
@@ -52,7 +60,15 @@ void BuildDatabase(const QString& path, const TDemoDatabaseOptions& options) {
   WriteDemoVisitCases(db->Handle());
   WriteDemoIncidentCases(db->Handle());
   WriteDemoHousingCases(db->Handle());
+  WriteDemoPropertyStorage(db->Handle());
   WriteDemoReleaseCases(db->Handle());
+  WriteDemoInmateListCases(db->Handle());
+  WriteDemoSiteReports(db->Handle());
+  WriteDemoSignatures(db->Handle());
+  WriteDemoSentenceJuvenileCases(db->Handle());
+  WriteDemoChargesRosterCases(db->Handle());
+  WriteDemoStatisticsCharts(db->Handle());
+  WriteDemoBilling(db->Handle());
   db->Commit();
 }
 }  // namespace

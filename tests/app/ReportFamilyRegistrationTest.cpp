@@ -11,10 +11,6 @@ namespace {
 // Entries of a registered family whose member is still to be built, each
 // with the member that will serve it.
 const QHash<QString, QString> kPendingMembers = {
-    {"AllMedScreenActiveClick", "medical screening"},
-    {"Sel1MedScreenActiveClick", "medical screening"},
-    {"AllMedScreenInactiveClick", "medical screening"},
-    {"Sel1MedScreenInactiveClick", "medical screening"},
 };
 
 // Every built entry belongs to the family that built it, and a family that

@@ -179,8 +179,13 @@ TEST_F(DemoDatabaseContentTest, CasesAndChargesCoverWhatTheRostersDistinguish) {
       "SELECT COUNT(*) FROM JAILBOOK WHERE HOLD = 1",
   };
   for (const char* sql : present) EXPECT_GT(Count(sql), 0) << sql;
+  // Offense groups are the configured ones, but for the few empty and
+  // unmapped groups the statistics charts name "Unknown" or pass through.
   EXPECT_EQ(Count("SELECT COUNT(*) FROM JBCHARGE WHERE CAST(GROUPID AS INTEGER) NOT BETWEEN "
-                  "32001 AND 32012"),
+                  "32001 AND 32012 AND GROUPID NOT IN ('', '39999')"),
+            0);
+  EXPECT_GT(Count("SELECT COUNT(*) FROM JBCHARGE WHERE GROUPID IS NULL OR GROUPID IN ('', "
+                  "'39999')"),
             0);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM JBCHARGE ch WHERE NOT EXISTS (SELECT 1 FROM JBCASE c "
                   "WHERE c.BOOKNO = ch.BOOKNO AND c.CASENO = ch.CASENO)"),

@@ -4,6 +4,7 @@
 #include "reports/engine/PdfFileDevice.h"
 #include "reports/engine/PngDevice.h"
 #include "reports/engine/PrinterDevice.h"
+#include "reports/engine/ReportTextFileDevice.h"
 #include "reports/engine/TextFileDevice.h"
 #include "reports/engine/XlsxDevice.h"
 
@@ -62,6 +63,7 @@ TStandardDeviceRegistration::TStandardDeviceRegistration() {
          << registry.Register([] { return std::make_unique<TCsvFileDevice>(); })
          << registry.Register([] { return std::make_unique<TNoExtensionFileDevice>(); })
          << registry.Register([] { return std::make_unique<TXlsxFileDevice>(); })
+         << registry.Register([] { return std::make_unique<TReportTextFileDevice>(); })
          << registry.Register([] { return std::make_unique<TPngFileDevice>(); });
 }
 

@@ -41,6 +41,14 @@ class TReportBand {
   std::function<void()> BeforePrint;
   std::function<bool()> PrintWhen;
   std::function<void()> AfterPrint;
+  // Detail band only. It prints CopiesPerRecord times for each record
+  // (labels: that many alike per inmate). The report's first detail starts
+  // no higher than FirstPositionUm from the page's top edge (0: where the
+  // body starts), which skips the used labels of a sheet. BottomOffsetUm is
+  // the space left under each detail (a sheet's row spacing).
+  int CopiesPerRecord = 1;
+  int FirstPositionUm = 0;
+  int BottomOffsetUm = 0;
 
   template <typename T>
   T* Add(std::unique_ptr<T> component) {

@@ -162,6 +162,7 @@ class TGenerationRun : public ISubReportRunner {
   int FPassCount = 1;
   bool FEmit = false;
   int FDetailCount = 0;
+  bool FFirstDetailPlaced = false;
   size_t FLastPageSize = 64;
 
   std::vector<TReport*> FReports;  // the layout tree
@@ -265,6 +266,7 @@ void TGenerationRun::RunPass(int pass, bool final) {
   FPageOpen = false;
   FNewSetPending = false;
   FDetailCount = 0;
+  FFirstDetailPlaced = false;
   FSpanning = false;
   for (TReportPipeline* p : FPipelines) p->Reset();
   for (TReportVariable* v : FVariables) v->Reset();
@@ -354,6 +356,12 @@ void TGenerationRun::GroupRun(TReport& rep, size_t level, const std::vector<int>
       if (height > left && height <= fresh && !AtColumnTop() && !NextColumn()) NewPage(false);
       SetRow(rep, rows[b]);
     }
+    if (group.KeepWithDetail) {
+      EnsurePage();
+      const TReportBand* detail = rep.Band(TBandType::Detail);
+      const int needed = group.Header()->Height + (detail ? detail->Height : 0);
+      if (FBodyBottom - FY < needed && !AtColumnTop() && !NextColumn()) NewPage(false);
+    }
   }
   ResetVariables(rep, TVariableReset::Group, &group);
   PrintBand(group.Header(), sink, originX);
@@ -377,7 +385,19 @@ void TGenerationRun::Detail(TReport& rep, int row, TBandSink& sink, int originX)
     FRecordReport = &rep;
   }
   for (TReportVariable* v : rep.Variables()) v->Calc();
-  PrintBand(rep.Band(TBandType::Detail), sink, originX);
+  TReportBand* band = rep.Band(TBandType::Detail);
+  const bool onPage = &rep == &FRoot && &sink == &FPageSink && band;
+  if (onPage && !FFirstDetailPlaced && band->FirstPositionUm > 0) {
+    EnsurePage();
+    FY = std::max(FY, band->FirstPositionUm);
+  }
+  FFirstDetailPlaced = true;
+  const int copies = band ? band->CopiesPerRecord : 1;
+  for (int copy = 0; copy < copies; ++copy) {
+    PrintBand(band, sink, originX);
+    if (onPage && band->BottomOffsetUm > 0 && FPageOpen)
+      FY = std::min(FY + band->BottomOffsetUm, FBodyBottom);
+  }
   if (paged) FRecordReport = nullptr;
 }
 

@@ -31,6 +31,9 @@ class TReportGroup {
   // The header prints again at the top of every later page (and column)
   // the group's records run onto, under the page and column headers.
   bool ReprintHeader = false;
+  // The header moves to the next page when the space left would not hold
+  // it and one detail band, so a header never ends a page alone.
+  bool KeepWithDetail = false;
 
   TReportBand* Header() { return &FHeader; }
   TReportBand* Footer() { return &FFooter; }

@@ -4,6 +4,7 @@
 #include "reports/framework/run/ReportFamily.h"
 #include "reports/medical/MedicalReportsLayouts.h"
 #include "reports/medical/MedicalReportsStatements.h"
+#include "reports/medical/MedicalScreeningEntries.h"
 
 using MedicalReportsStatements::TMedicalMember;
 using MedicalReportsStatements::TMedicalRun;
@@ -125,6 +126,7 @@ std::vector<TEntryRow> MedicalReportsRows() {
   };
   std::vector<TEntryRow> rows;
   for (const TEntryCase& entry : entries) rows.push_back(Row(entry));
+  for (TEntryRow& screening : MedicalScreeningRows()) rows.push_back(std::move(screening));
   return rows;
 }
 

@@ -126,5 +126,5 @@ TEST_F(DialogTest, QtBillingViewEnablesPrintOnceAnAgencyIsChosen) {
   EXPECT_TRUE(after);
   EXPECT_EQ(caption, "Print");
   EXPECT_EQ(m.xsCountOrgToPrint, "BAY COUNTY");
-  EXPECT_DOUBLE_EQ(m.xcCountPaymentRange, 1234.5);
+  EXPECT_EQ(m.xcCountPaymentRange, TKsCurrency::FromUnits(12345000));
 }

@@ -1127,6 +1127,46 @@ void TWriter::EmitSubquery(const TTsqlQuery& q) {
   --FSubqueryDepth;
 }
 
+namespace {
+
+// The 1-based result column of a compound's first operand that an ORDER BY
+// column names, where the bare name could be ambiguous because that operand
+// joins several sources: by its alias, else by the same column (a qualified
+// term matching the qualified column, a bare term a column of that name); 0
+// when the operand reads one source, none matches or a * hides the
+// positions.
+int CompoundColumnPosition(const TTsqlExpr& term, const TTsqlSelectCore* core) {
+  if (!core || term.Kind != TTsqlExprKind::Column || term.Names.isEmpty()) return 0;
+  if (!core->From || core->From->Kind != TTsqlSourceKind::Join) return 0;
+  const auto same = [](const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+  };
+  for (const TTsqlSelectItem& item : core->Items)
+    if (item.Expr && Unparen(*item.Expr).Kind == TTsqlExprKind::Star) return 0;
+  if (term.Names.size() == 1)
+    for (size_t i = 0; i < core->Items.size(); ++i)
+      if (same(core->Items[i].Alias, term.Names.first())) return int(i) + 1;
+  for (size_t i = 0; i < core->Items.size(); ++i) {
+    const TTsqlExpr& column = Unparen(*core->Items[i].Expr);
+    if (column.Kind != TTsqlExprKind::Column || !same(column.Names.last(), term.Names.last()))
+      continue;
+    if (term.Names.size() == 1) return int(i) + 1;
+    if (column.Names.size() >= 2 && same(column.Names.at(column.Names.size() - 2),
+                                         term.Names.at(term.Names.size() - 2)))
+      return int(i) + 1;
+  }
+  // A qualified term for a column the operand lists unqualified.
+  for (size_t i = 0; i < core->Items.size(); ++i) {
+    const TTsqlExpr& column = Unparen(*core->Items[i].Expr);
+    if (column.Kind == TTsqlExprKind::Column && column.Names.size() == 1 &&
+        core->Items[i].Alias.isEmpty() && same(column.Names.first(), term.Names.last()))
+      return int(i) + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
 void TWriter::EmitOrderBy(const std::vector<TTsqlOrderItem>& items, const TTsqlSelectCore* core,
                           bool compound) {
   if (items.empty()) return;
@@ -1145,7 +1185,11 @@ void TWriter::EmitOrderBy(const std::vector<TTsqlOrderItem>& items, const TTsqlS
         }
       }
     }
-    if (compound && u.Kind == TTsqlExprKind::Column) {
+    const int position = compound ? CompoundColumnPosition(u, core) : 0;
+    if (position > 0) {
+      // By position: the name may belong to several sources of the operands.
+      FOut += QString::number(position);
+    } else if (compound && u.Kind == TTsqlExprKind::Column) {
       FOut += QuoteName(u.Names.last());  // result columns carry no table qualifier
     } else if (collate) {
       EmitChild(e, kLevelCollate, false);

@@ -112,7 +112,7 @@ std::vector<TAgencyBillingRow> TDialogListQueries::AgencyBilling() {
     r.ChargeFirstDay = row[4].toBool();
     r.ChargeCheckOut = row[5].toBool();
     r.ChargeCheckIn = row[6].toBool();
-    r.Amount = row[7].toDouble();
+    r.Amount = TKsCurrency::FromVariant(row[7]);
     rows.push_back(r);
   }
   return rows;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/KsCurrency.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,7 +30,7 @@ struct TAgencyBillingRow {
   bool ChargeLastDay = false;
   bool ChargeCheckOut = false;
   bool ChargeCheckIn = false;
-  double Amount = 0.0;
+  TKsCurrency Amount;  // per inmate-day
 };
 
 // One booking of the inmate picker.

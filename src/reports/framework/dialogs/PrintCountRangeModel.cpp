@@ -3,17 +3,6 @@
 #include "core/RegionalFormats.h"
 #include "reports/framework/dialogs/ParameterDialogs.h"
 
-#include <QLocale>
-
-namespace {
-
-// "#,##0.00"
-QString FormatAmount(double value) {
-  return QLocale(QLocale::English, QLocale::UnitedStates).toString(value, 'f', 2);
-}
-
-}  // namespace
-
 TPrintCountRangeModel::TPrintCountRangeModel(IDialogListProvider* lists,
                                              bool chargeForFirstDayInJurisdiction,
                                              bool chargeForLastDayInJurisdiction,
@@ -40,7 +29,7 @@ void TPrintCountRangeModel::ChooseAgency(int row) {
   ChargeLastDay = agency.ChargeLastDay;
   ChargeCheckOut = agency.ChargeCheckOut;
   ChargeCheckIn = agency.ChargeCheckIn;
-  AmountText = FormatAmount(agency.Amount);
+  AmountText = agency.Amount.ToFixedText();  // "#,##0.00"
 }
 
 void TPrintCountRangeModel::RefreshAgencies() {

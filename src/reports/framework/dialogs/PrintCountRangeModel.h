@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,8 @@ class TPrintCountRangeModel : public TParameterDialogModel {
   bool AgencyChosen() const { return FChosen >= 0; }
   bool PrintEnabled() const { return AgencyChosen(); }
   bool ConfigureAgencyVisible() const { return FCanConfigureAgency; }
+  // What the "Configure Agency" link opens (the agency billing editor).
+  std::function<void()> ConfigureAgency;
 
   // What the controls show.
   TPickerValue FromDate{TPickerValue::pvDateTime}, ToDate{TPickerValue::pvDateTime};
@@ -49,7 +52,7 @@ class TPrintCountRangeModel : public TParameterDialogModel {
 
   // Results on Print (kept on the session module by the caller).
   QString xsCountRangeStartDate, xsCountRangeEndDate, xsCountOrgToPrint;
-  double xcCountPaymentRange = 0.0;
+  TKsCurrency xcCountPaymentRange;
   std::optional<TBillingReportSettings> Settings() const;
 
  protected:

@@ -8,12 +8,14 @@
 #include "reports/framework/dialogs/DateTimeRangeModel.h"
 #include "reports/framework/dialogs/InmatePicker.h"
 #include "reports/framework/dialogs/PrintCountRangeModel.h"
+#include "reports/framework/dialogs/SpecialRequirementsOptionsModel.h"
 #include "reports/framework/dialogs/fmAveLengthYearPicker.h"
 #include "reports/framework/dialogs/fmCellNoRange.h"
 #include "reports/framework/dialogs/fmDateEntry.h"
 #include "reports/framework/dialogs/fmDateTimeEntry.h"
 #include "reports/framework/dialogs/fmDateTimeRange.h"
 #include "reports/framework/dialogs/fmPrintCountRange.h"
+#include "reports/framework/dialogs/fmSpecialRequirementsOptions.h"
 
 bool QtParameterDialogs::ShowDateTimeRange(TDateTimeRangeModel& model) {
   TfrmDateTimeRange view(model, FParent);
@@ -81,4 +83,9 @@ bool QtParameterDialogs::ShowInmatePicker(TInmatePickerModel& model) {
     model.BookNo = list.Rows[row][list.KeyColumn];
     if (model.Accept()) return true;
   }
+}
+
+bool QtParameterDialogs::ShowSpecialRequirementsOptions(TSpecialRequirementsOptionsModel& model) {
+  TfrmSpecialRequirementsOptions view(model, FParent);
+  return view.Execute();
 }

@@ -19,6 +19,7 @@ class QtParameterDialogs : public IParameterDialogs {
   bool ShowPrintCountRange(TPrintCountRangeModel& model) override;
   bool ShowAveLengthYearPicker(TAveLengthYearPickerModel& model) override;
   bool ShowInmatePicker(TInmatePickerModel& model) override;
+  bool ShowSpecialRequirementsOptions(TSpecialRequirementsOptionsModel& model) override;
 
  private:
   QWidget* FParent;

@@ -8,6 +8,7 @@
 #include "reports/framework/dialogs/DateTimeRangeModel.h"
 #include "reports/framework/dialogs/InmatePicker.h"
 #include "reports/framework/dialogs/PrintCountRangeModel.h"
+#include "reports/framework/dialogs/SpecialRequirementsOptionsModel.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ QStringList TScriptedParameterDialogs::AnswerNames() {
           QStringLiteral("destination"), QStringLiteral("date"),      QStringLiteral("time"),
           QStringLiteral("cell-from"),   QStringLiteral("cell-to"),   QStringLiteral("cells"),
           QStringLiteral("all-cells"),   QStringLiteral("agency"),    QStringLiteral("years"),
-          QStringLiteral("inmate"),      QStringLiteral("cancel")};
+          QStringLiteral("inmate"),      QStringLiteral("cancel"),    QStringLiteral("days")};
 }
 
 bool TScriptedParameterDialogs::Flag(const QString& name) const {
@@ -188,5 +189,23 @@ bool TScriptedParameterDialogs::ShowInmatePicker(TInmatePickerModel& model) {
   return Run(model, [&] {
     if (HasAnswer(QStringLiteral("inmate")))
       model.BookNo = Answer(QStringLiteral("inmate")).trimmed();
+  });
+}
+
+bool TScriptedParameterDialogs::ShowSpecialRequirementsOptions(
+    TSpecialRequirementsOptionsModel& model) {
+  return Run(model, [&] {
+    const QString list = TSpecialRequirementsOptionsModel::ListCaption();
+    if (HasAnswer(list)) {
+      QString unknown;
+      if (!model.CheckNamed(Answer(list), unknown))
+        throw TAnswerProblem{QStringLiteral("'%1' is not a requirement of the list \"%2\".")
+                                 .arg(unknown, list)};
+    }
+    const QString status = TSpecialRequirementsOptionsModel::StatusCaption();
+    if (HasAnswer(status) && !model.SetStatusText(Answer(status)))
+      throw TAnswerProblem{QStringLiteral("'%1' is not one of: %2.")
+                               .arg(Answer(status), TSpecialRequirementsOptionsModel::StatusTexts()
+                                                        .join(QStringLiteral(", ")))};
   });
 }

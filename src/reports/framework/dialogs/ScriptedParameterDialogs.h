@@ -13,10 +13,11 @@ class TParameterDialogModel;
 // PM"), "from-time"/"to-time", "dorm-from"/"dorm-to", "destination", "date"
 // (optionally with a time) and "time" for the as-of dialog, "cell-from"/
 // "cell-to" or "cells" ("FROM..TO"), "all-cells" (yes/no), "agency" (the
-// organisation), "years", "inmate" (a booking number), and "cancel" (yes) to
-// cancel every dialog. A model takes the answers given and keeps its own
-// values for the rest; then OK is pressed, so a bad answer shows the dialog's
-// own message through the user prompts. The scripted dialog cannot be
+// organisation), "years", "days" (the incarceration form's day count),
+// "inmate" (a booking number), and "cancel" (yes) to cancel every dialog. A
+// model takes the answers given and keeps its own values for the rest; then
+// OK is pressed, so a bad answer shows the dialog's own message through the
+// user prompts. The scripted dialog cannot be
 // corrected afterwards: it ends as cancelled and Refusal() holds the message.
 class TScriptedParameterDialogs : public IParameterDialogs {
  public:
@@ -41,6 +42,9 @@ class TScriptedParameterDialogs : public IParameterDialogs {
   bool ShowPrintCountRange(TPrintCountRangeModel& model) override;
   bool ShowAveLengthYearPicker(TAveLengthYearPickerModel& model) override;
   bool ShowInmatePicker(TInmatePickerModel& model) override;
+  // Answered by the dialog's captions: "Include on report" (the item texts,
+  // comma-separated; empty for none) and "Status" (a radio item's text).
+  bool ShowSpecialRequirementsOptions(TSpecialRequirementsOptionsModel& model) override;
 
  private:
   template <typename Fill>

@@ -36,7 +36,10 @@ TfrmPrintCountRange::TfrmPrintCountRange(TPrintCountRangeModel& model, QWidget* 
   FConfigureAgency = new QLabel(QStringLiteral("<a href=\"#\">Configure Agency</a>"), this);
   FConfigureAgency->setObjectName(QStringLiteral("lnkConfigureAgency"));
   connect(FConfigureAgency, &QLabel::linkActivated, this, [this] {
-    if (OnConfigureAgency) OnConfigureAgency();
+    if (OnConfigureAgency)
+      OnConfigureAgency();
+    else if (FModel.ConfigureAgency)
+      FModel.ConfigureAgency();
     FModel.RefreshAgencies();
     ShowAgency();
   });

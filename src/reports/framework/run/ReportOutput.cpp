@@ -165,6 +165,59 @@ void TFileReportOutput::Deliver(const TReportDocument& document) {
   ++FDelivered;
 }
 
+QString IReportOutput::DeliverFile(const TReportDocument& document, const QString& deviceName,
+                                  const QString& fileName) {
+  std::unique_ptr<TOutputDevice> device = TDeviceRegistry::Instance().Create(deviceName);
+  auto* file = dynamic_cast<TFileOutputDevice*>(device.get());
+  if (!file) throw EReportDeviceError(QStringLiteral("%1 is not a file device.").arg(deviceName));
+  file->SetFileName(fileName);
+  file->Print(document);
+  return fileName;
+}
+
+QString TFileReportOutput::DeliverFile(const TReportDocument& document, const QString& deviceName,
+                                       const QString&) {
+  const QString fileName = NextFileName();
+  try {
+    std::unique_ptr<TOutputDevice> device = TDeviceRegistry::Instance().Create(deviceName);
+    auto* file = dynamic_cast<TFileOutputDevice*>(device.get());
+    if (!file) throw EReportDeviceError(QStringLiteral("%1 is not a file device.").arg(deviceName));
+    file->SetFileName(fileName);
+    file->Stage(document, FStaged);
+  } catch (...) {
+    FFailed = true;
+    throw;
+  }
+  ++FDelivered;
+  return fileName;
+}
+
+QString IReportOutput::DeliverBytes(const QByteArray& bytes, const QString& fileName) {
+  TStagedFiles staged;
+  QFile file(staged.Add(fileName));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+    throw EReportDeviceError(
+        QStringLiteral("The file \"%1\" could not be written.").arg(Native(fileName)));
+  file.close();
+  staged.Commit();
+  return fileName;
+}
+
+QString TFileReportOutput::DeliverBytes(const QByteArray& bytes, const QString&) {
+  const QString fileName = NextFileName();
+  try {
+    QFile file(FStaged.Add(fileName));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+      throw EReportDeviceError(
+          QStringLiteral("The file \"%1\" could not be written.").arg(Native(fileName)));
+  } catch (...) {
+    FFailed = true;
+    throw;
+  }
+  ++FDelivered;
+  return fileName;
+}
+
 bool TFileReportOutput::KeepLogRow(const std::function<void()>& write) {
   FLogRows.push_back(write);
   return true;

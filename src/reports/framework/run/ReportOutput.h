@@ -27,6 +27,16 @@ class IReportOutput {
     (void)write;
     return false;
   }
+  // A report that is a file of its own (the juvenile-justice text files):
+  // written with the device named `deviceName` to `fileName`, at once and
+  // whole or not at all. A headless run writes it to its own file instead.
+  // Returns the file written. Throws EReportDeviceError naming the file.
+  virtual QString DeliverFile(const TReportDocument& document, const QString& deviceName,
+                              const QString& fileName);
+  // A file an entry writes byte for byte itself (the state submission
+  // files), at once and whole or not at all; a headless run stages it as its
+  // own file instead. Returns the file written. Throws EReportDeviceError.
+  virtual QString DeliverBytes(const QByteArray& bytes, const QString& fileName);
 };
 
 // The output in force; the preview until something else is installed.
@@ -70,6 +80,10 @@ class TFileReportOutput : public IReportOutput {
   // that can hold it. Throws EReportDeviceError.
   void Deliver(const TReportDocument& document) override;
   bool KeepLogRow(const std::function<void()>& write) override;
+  // Stages the report with the named device as the run's next file.
+  QString DeliverFile(const TReportDocument& document, const QString& deviceName,
+                      const QString& fileName) override;
+  QString DeliverBytes(const QByteArray& bytes, const QString& fileName) override;
   // Puts the delivered files in place, then writes the kept log rows; after
   // a failed delivery, or none, it puts nothing in place and writes no row.
   // Throws EReportDeviceError naming the file (nothing in place, no row).

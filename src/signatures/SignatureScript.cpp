@@ -1,0 +1,13 @@
+#include "signatures/SignatureScript.h"
+
+namespace {
+const TSignatureScript* gScript = nullptr;
+}
+
+const TSignatureScript* SignatureScript() {
+  return gScript;
+}
+
+void SetSignatureScript(const TSignatureScript* script) {
+  gScript = script;
+}
