@@ -3,7 +3,6 @@
 #include "app/ReportFamilyRegistration.h"
 #include "cli/CliArguments.h"
 #include "cli/HeadlessSession.h"
-#include "cli/PasswordInput.h"
 #include "cli/RunOptions.h"
 #include "core/ScriptedPrompts.h"
 #include "reports/framework/catalogue/ReportCatalogue.h"
@@ -74,15 +73,7 @@ int RunReportCommand(const QStringList& args, QTextStream& out, QTextStream& err
   for (const auto& [question, reply] : options.Answers) dialogs.SetAnswer(question, reply);
 
   TScriptedLoginDialogs logins;
-  logins.SetCancelWhenExhausted(true);
-  THeadlessLogin login;
-  login.Database = options.Database;
-  if (!options.User.isEmpty()) {
-    logins.AddLogin(options.User, ReadLoginPassword());
-  } else {
-    login.AsUser = options.AsUser;
-    login.Level = options.Level;
-  }
+  const THeadlessLogin login = HeadlessLoginOf(options, logins);
 
   // A file that could not be written is refused before the login, so
   // nothing runs and nothing is logged.

@@ -3,7 +3,6 @@
 #include "app/fmJBReportsMain.h"
 #include "cli/CliArguments.h"
 #include "cli/HeadlessSession.h"
-#include "cli/PasswordInput.h"
 #include "cli/RunCommand.h"
 #include "cli/RunOptions.h"
 #include "core/ScriptedPrompts.h"
@@ -103,15 +102,7 @@ int RunFileCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
   for (const auto& [question, reply] : options.Answers) prompts.AddAnswer(question, reply);
   TScriptedParameterDialogs dialogs;
   TScriptedLoginDialogs logins;
-  logins.SetCancelWhenExhausted(true);
-  THeadlessLogin login;
-  login.Database = options.Database;
-  if (!options.User.isEmpty()) {
-    logins.AddLogin(options.User, ReadLoginPassword());
-  } else {
-    login.AsUser = options.AsUser;
-    login.Level = options.Level;
-  }
+  const THeadlessLogin login = HeadlessLoginOf(options, logins);
 
   TFileReportOutput output(options.OutFile);
   output.CheckTarget();

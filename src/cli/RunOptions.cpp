@@ -1,11 +1,14 @@
 #include "cli/RunOptions.h"
 
 #include "cli/CliArguments.h"
+#include "cli/HeadlessSession.h"
+#include "cli/PasswordInput.h"
 #include "cli/RunCommand.h"
 #include "config/dmJAILCFG.h"
 #include "reports/framework/catalogue/ReportCatalogue.h"
 #include "reports/framework/dialogs/ScriptedParameterDialogs.h"
 #include "reports/framework/run/ReportOutput.h"
+#include "security/ScriptedLoginDialogs.h"
 
 #include <QHash>
 
@@ -167,4 +170,17 @@ TRunOptions ParseRunOptions(const QStringList& given) {
 void RefuseUnreadOptions(const TRunOptions& options, const TReportCatalogueEntry& entry) {
   RefuseUnreadDialogAnswers(options, entry);
   RefuseUnreadAnswers(options, entry);
+}
+
+THeadlessLogin HeadlessLoginOf(const TRunOptions& options, TScriptedLoginDialogs& logins) {
+  logins.SetCancelWhenExhausted(true);
+  THeadlessLogin login;
+  login.Database = options.Database;
+  if (!options.User.isEmpty()) {
+    logins.AddLogin(options.User, ReadLoginPassword());
+  } else {
+    login.AsUser = options.AsUser;
+    login.Level = options.Level;
+  }
+  return login;
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 struct TReportCatalogueEntry;
+struct THeadlessLogin;
+class TScriptedLoginDialogs;
 
 // What `tallyhouse run` is asked to do, as its command line gives it.
 struct TRunOptions {
@@ -39,3 +41,8 @@ void RefuseUnreadOptions(const TRunOptions& options, const TReportCatalogueEntry
 // The facility choice of the login, which --facility answers and which any
 // run may ask.
 QString LoginFacilityQuestion();
+
+// The login the options ask for: --user answers the login dialog with a
+// password read now (never from the command line); --as logs in as the
+// suite's command-line user and level.
+THeadlessLogin HeadlessLoginOf(const TRunOptions& options, TScriptedLoginDialogs& logins);

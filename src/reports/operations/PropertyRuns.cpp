@@ -92,20 +92,30 @@ TPropertyLayoutInputs LayoutInputs(const TRunContext& context, const TEntryRow& 
   return inputs;
 }
 
+// Runs a property statement on `rowsQuery` and prints its rows with `build`,
+// the property types read beside them; the no-data message without rows.
+void PrintPropertyRows(const TRunContext& context, const TEntryRow& row,
+                       const TEntrySelection& selection, const TPropertyEntry& entry,
+                       TKsMSQuery& rowsQuery, TKsMSQuery& typesQuery, const TStatement& statement,
+                       void (*build)(TReport&, const TPropertyLayoutInputs&)) {
+  TRunQuery rows(rowsQuery);
+  if (!rows.Set(statement).Open()) return context.Prompts->ShowInformation(row.NoData);
+  const PropertyTexts::TPropertyTypes types = ReadPropertyTypes(typesQuery);
+  TDataSetSource source(*rows);
+  TReportPipeline pipeline(QStringLiteral("ppGenericPipeline"), &source);
+  TPropertyLayoutInputs inputs = LayoutInputs(context, row, selection, &pipeline, entry);
+  inputs.Types = &types;
+  PrintEntryReport(context, row, [&](TReport& report) { build(report, inputs); });
+}
+
 void PrintByDate(const TRunContext& context, const TEntryRow& row, const TPropertyEntry& entry) {
   TEntrySelection selection;
   if (!AskEntry(context, row, selection)) return;
   RunReportEntry(row.Handler, row.ErrorStyle, [&] {
     TdtmJailAdminReports& session = *context.Session;
-    TRunQuery rows(session.qryGeneric);
-    if (!rows.Set(PropertyByDate({entry.Active, entry.ByReceived}, selection)).Open())
-      return context.Prompts->ShowInformation(row.NoData);
-    const PropertyTexts::TPropertyTypes types = ReadPropertyTypes(session.qryGeneric2);
-    TDataSetSource source(*rows);
-    TReportPipeline pipeline(QStringLiteral("ppGenericPipeline"), &source);
-    TPropertyLayoutInputs inputs = LayoutInputs(context, row, selection, &pipeline, entry);
-    inputs.Types = &types;
-    PrintEntryReport(context, row, [&](TReport& report) { BuildPropertyByDate(report, inputs); });
+    PrintPropertyRows(context, row, selection, entry, session.qryGeneric, session.qryGeneric2,
+                      PropertyByDate({entry.Active, entry.ByReceived}, selection),
+                      &BuildPropertyByDate);
   });
 }
 
@@ -137,15 +147,9 @@ void PrintInmateProperty(const TRunContext& context, const TEntryRow& row,
       if (!picker.Execute()) return;
       propertyNo = records->FieldByName(QStringLiteral("PROPERTYNO")).AsString();
     }
-    TRunQuery rows(session.qryGeneric2);
-    if (!rows.Set(PropertyOfInmate(entry.Active, inmate.BookNo, propertyNo)).Open())
-      return context.Prompts->ShowInformation(row.NoData);
-    const PropertyTexts::TPropertyTypes types = ReadPropertyTypes(session.qryGeneric3);
-    TDataSetSource source(*rows);
-    TReportPipeline pipeline(QStringLiteral("ppGenericPipeline"), &source);
-    TPropertyLayoutInputs inputs = LayoutInputs(context, row, selection, &pipeline, entry);
-    inputs.Types = &types;
-    PrintEntryReport(context, row, [&](TReport& report) { BuildPropertyOfInmate(report, inputs); });
+    PrintPropertyRows(context, row, selection, entry, session.qryGeneric2, session.qryGeneric3,
+                      PropertyOfInmate(entry.Active, inmate.BookNo, propertyNo),
+                      &BuildPropertyOfInmate);
   });
 }
 
