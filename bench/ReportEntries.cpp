@@ -100,9 +100,17 @@ struct TWorld {
   std::unique_ptr<THeadlessSession> Session;
 };
 
-TWorld& World() {
-  static TWorld world;
+// Held until main ends it: the session's windows must go while the
+// application still exists.
+std::unique_ptr<TWorld>& WorldHolder() {
+  static std::unique_ptr<TWorld> world;
   return world;
+}
+
+TWorld& World() {
+  std::unique_ptr<TWorld>& world = WorldHolder();
+  if (!world) world = std::make_unique<TWorld>();
+  return *world;
 }
 
 const QStringList kJailLogEntries = {"btnSpecAllClick",
@@ -117,14 +125,21 @@ const QStringList kJailLogEntries = {"btnSpecAllClick",
                                      "SpecifyDormDateByBookNoClick",
                                      "Sup1Click"};
 
-const QStringList kDateOnlyEntries = {"BannedByEntryDateClick", "ByExpirationDateClick",
-                                       "FutureInmatesToBeRelease1Click", "ToBeReleasedLongClick",
-                                       "Short2Click", "LongCasePictures1Click",
-                                       "JuvenileReport2Click", "DJJActivesClick",
-                                       "DJJActReport3Click", "DJJReleasedClick",
-                                       "DJJRelReport3Click",           "btnReleasesClick",
-                                       "AverageDailyPopulation1Click",
-                                       "AverageDailyPopulationChart1Click"};
+const QStringList kDateOnlyEntries = {"BannedByEntryDateClick",
+                                      "ByExpirationDateClick",
+                                      "FutureInmatesToBeRelease1Click",
+                                      "ToBeReleasedLongClick",
+                                      "Short2Click",
+                                      "LongCasePictures1Click",
+                                      "JuvenileReport2Click",
+                                      "DJJActivesClick",
+                                      "DJJActReport3Click",
+                                      "DJJReleasedClick",
+                                      "DJJRelReport3Click",
+                                      "btnReleasesClick",
+                                      "AverageDailyPopulation1Click",
+                                      "AverageDailyPopulationChart1Click",
+                                      "SSNActReport1Click"};
 
 void RunEntry(benchmark::State& state, const char* handler, bool toPdf) {
   TWorld& world = World();
@@ -355,8 +370,8 @@ void RegisterEntries() {
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime()
       ->Iterations(3);
-  for (const char* handler : {"ActivewithPictures1Click", "ByBedwithPicClick",
-                              "BothLongwithCharges", "FelActive5Click"})
+  for (const char* handler :
+       {"ActivewithPictures1Click", "ByBedwithPicClick", "BothLongwithCharges", "FelActive5Click"})
     benchmark::RegisterBenchmark((std::string(handler) + "/ToPdf").c_str(),
                                  [handler](benchmark::State& s) { RunEntry(s, handler, true); })
         ->Unit(benchmark::kMillisecond)
@@ -385,5 +400,6 @@ int main(int argc, char** argv) {
   RegisterEntries();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  WorldHolder().reset();
   return 0;
 }

@@ -144,9 +144,14 @@ TEST_F(JuvenileTest, TextFilesMatchTheirGoldenCopies) {
   }
 }
 
-// An unwritable documents folder: the path named, no file, no log row.
+// A documents folder that cannot be made (a file stands in its place, which
+// stops a run as root too, unlike permissions): the path named, no file,
+// no log row.
 TEST_F(JuvenileTest, UnwritableFolderLogsNothing) {
   QDir(Documents()).removeRecursively();
+  QFile blocker(Documents());
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
   Window("03/05/2015", "03/05/2015");
   RunEntry(QStringLiteral("DJJActivesClick"));
   ASSERT_EQ(Messages().size(), 1);
@@ -154,6 +159,14 @@ TEST_F(JuvenileTest, UnwritableFolderLogsNothing) {
       << Messages()[0].toStdString();
   EXPECT_FALSE(QFileInfo::exists(FilePath()));
   EXPECT_EQ(LogRows(), QStringList());
+}
+
+// A fresh account has no documents folder yet: it is made for the file.
+TEST_F(JuvenileTest, AMissingDocumentsFolderIsMade) {
+  QDir(Documents()).removeRecursively();
+  Window("03/05/2015", "03/05/2015");
+  RunEntry(QStringLiteral("DJJActivesClick"));
+  EXPECT_TRUE(QFileInfo::exists(FilePath()));
 }
 
 TEST_F(JuvenileTest, EmptyListsAndTheFormWithoutData) {

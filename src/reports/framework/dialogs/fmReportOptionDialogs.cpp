@@ -56,6 +56,23 @@ void FillList(QListWidget* list, const std::vector<TCheckLine>& lines) {
   list->verticalScrollBar()->setValue(scroll);
 }
 
+// "Select All" and "Clear All" over a check list: each changes the model,
+// then shows its checks again.
+template <typename TModel>
+void AddSelectButtons(QDialogButtonBox* buttons, TModel& model,
+                      const std::function<void()>& pushChecks) {
+  auto* all = buttons->addButton(QStringLiteral("Select All"), QDialogButtonBox::ActionRole);
+  auto* none = buttons->addButton(QStringLiteral("Clear All"), QDialogButtonBox::ActionRole);
+  QObject::connect(all, &QPushButton::clicked, buttons, [&model, pushChecks] {
+    model.SelectAll();
+    pushChecks();
+  });
+  QObject::connect(none, &QPushButton::clicked, buttons, [&model, pushChecks] {
+    model.ClearAll();
+    pushChecks();
+  });
+}
+
 }  // namespace
 
 TfrmPropLocationContainerEntry::TfrmPropLocationContainerEntry(TLocationContainerModel& model,
@@ -140,19 +157,10 @@ TfrmCellHistoryRpt::TfrmCellHistoryRpt(TCellHistoryModel& model, QWidget* parent
     PushChecks();
   });
   auto* buttons = new QDialogButtonBox(this);
-  auto* all = buttons->addButton(QStringLiteral("Select All"), QDialogButtonBox::ActionRole);
-  auto* none = buttons->addButton(QStringLiteral("Clear All"), QDialogButtonBox::ActionRole);
+  AddSelectButtons(buttons, FModel, [this] { PushChecks(); });
   auto* print = buttons->addButton(QStringLiteral("&Print"), QDialogButtonBox::AcceptRole);
   print->setDefault(true);
   buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-  connect(all, &QPushButton::clicked, this, [this] {
-    FModel.SelectAll();
-    PushChecks();
-  });
-  connect(none, &QPushButton::clicked, this, [this] {
-    FModel.ClearAll();
-    PushChecks();
-  });
   connect(print, &QPushButton::clicked, this, [this] {
     Pull();
     hide();
@@ -194,19 +202,10 @@ TfrmCheckedOutReport::TfrmCheckedOutReport(TCheckedOutModel& model, QWidget* par
   form->addRow(model.EndLabel(), FEnd);
   body->addLayout(form);
   auto* buttons = new QDialogButtonBox(this);
-  auto* all = buttons->addButton(QStringLiteral("Select All"), QDialogButtonBox::ActionRole);
-  auto* none = buttons->addButton(QStringLiteral("Clear All"), QDialogButtonBox::ActionRole);
+  AddSelectButtons(buttons, FModel, [this] { PushChecks(); });
   auto* print = buttons->addButton(QStringLiteral("&Print"), QDialogButtonBox::ActionRole);
   print->setDefault(true);
   buttons->addButton(QStringLiteral("Close"), QDialogButtonBox::RejectRole);
-  connect(all, &QPushButton::clicked, this, [this] {
-    FModel.SelectAll();
-    PushChecks();
-  });
-  connect(none, &QPushButton::clicked, this, [this] {
-    FModel.ClearAll();
-    PushChecks();
-  });
   connect(print, &QPushButton::clicked, this, [this] {
     Pull();
     FModel.PressPrint();

@@ -165,11 +165,21 @@ void TFileReportOutput::Deliver(const TReportDocument& document) {
   ++FDelivered;
 }
 
+namespace {
+// The files an entry writes by itself go to a folder the program names (the
+// documents folder), which a fresh account may not have yet. A folder that
+// cannot be made is left to the write, which names the file.
+void MakeFolderOf(const QString& fileName) {
+  QDir().mkpath(QFileInfo(fileName).absolutePath());
+}
+}  // namespace
+
 QString IReportOutput::DeliverFile(const TReportDocument& document, const QString& deviceName,
-                                  const QString& fileName) {
+                                   const QString& fileName) {
   std::unique_ptr<TOutputDevice> device = TDeviceRegistry::Instance().Create(deviceName);
   auto* file = dynamic_cast<TFileOutputDevice*>(device.get());
   if (!file) throw EReportDeviceError(QStringLiteral("%1 is not a file device.").arg(deviceName));
+  MakeFolderOf(fileName);
   file->SetFileName(fileName);
   file->Print(document);
   return fileName;
@@ -193,6 +203,7 @@ QString TFileReportOutput::DeliverFile(const TReportDocument& document, const QS
 }
 
 QString IReportOutput::DeliverBytes(const QByteArray& bytes, const QString& fileName) {
+  MakeFolderOf(fileName);
   TStagedFiles staged;
   QFile file(staged.Add(fileName));
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
