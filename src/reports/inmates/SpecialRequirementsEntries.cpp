@@ -11,8 +11,8 @@ using SpecialRequirementsStatements::TRequirementOrder;
 // None writes a log row. Their options dialog is answered by its captions,
 // listed as the entries' questions so the command line takes them.
 std::vector<TEntryRow> Rows() {
-  const std::vector<TEntryQuestion> options = {{TSpecialRequirementsOptionsModel::ListCaption()},
-                                               {TSpecialRequirementsOptionsModel::StatusCaption()}};
+  const std::vector<TEntryQuestion> options = {{TRequirementOptionsModel::ListCaption()},
+                                               {TRequirementOptionsModel::StatusCaption()}};
   const QString title = QStringLiteral("Special Requirements Report");
   return {
       TEntryRow{.Handler = QStringLiteral("ByRequirement1Click"),

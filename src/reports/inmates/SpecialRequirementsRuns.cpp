@@ -17,7 +17,7 @@ const QString kMainForm = QStringLiteral(" / procedure: TfrmJBReportsMain.");
 // The options dialog over the requirements not served as meals; false when
 // it was not confirmed with "Print".
 bool SetupSpecialRequirements(const TRunContext& context, const QString& caption,
-                              TSpecialRequirementsOptionsModel& options) {
+                              TRequirementOptionsModel& options) {
   {
     TRunQuery list(context.Session->qryGeneric2);
     list.Set(RequirementList());
@@ -27,11 +27,11 @@ bool SetupSpecialRequirements(const TRunContext& context, const QString& caption
                                list->FieldByName(QStringLiteral("UniqueKey")).AsString()});
   }
   options.Caption = caption;
-  return context.Dialogs->ShowSpecialRequirementsOptions(options);
+  return context.Dialogs->ShowRequirementOptions(options);
 }
 
 void PrintRequirements(const TRunContext& context, const TEntryRow& row, TRequirementOrder order,
-                       const TSpecialRequirementsOptionsModel& options) {
+                       const TRequirementOptionsModel& options) {
   TRunQuery rows(context.Session->qryGeneric);
   rows.Set(
       Requirements(context.Facility.Code, order, options.SelectedKeys, options.SelectedStatus));
@@ -61,7 +61,7 @@ void PrintRequirements(const TRunContext& context, const TEntryRow& row, TRequir
 
 TEntryRun RequirementsRun(TRequirementOrder order) {
   return [order](const TRunContext& context, const TEntryRow& row) {
-    TSpecialRequirementsOptionsModel options;
+    TRequirementOptionsModel options;
     if (!SetupSpecialRequirements(context, QStringLiteral("Special Requirements Report"), options))
       return;
     RunReportEntry(row.Handler, TRunErrorStyle::rsPropagate, [&] {
@@ -80,7 +80,7 @@ TEntryRun RequirementsRun(TRequirementOrder order) {
 }
 
 void RunRequirementsByDorm(const TRunContext& context, const TEntryRow& row) {
-  TSpecialRequirementsOptionsModel options;
+  TRequirementOptionsModel options;
   if (!SetupSpecialRequirements(context, QStringLiteral("Special Requirements By Dorm"), options))
     return;
   if (options.SelectedKeys.isEmpty()) {

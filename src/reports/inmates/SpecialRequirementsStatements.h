@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/framework/dialogs/SpecialRequirementsOptionsModel.h"
+#include "reports/framework/dialogs/RequirementOptionsModel.h"
 #include "reports/framework/run/ReportStatement.h"
 
 #include <QString>

@@ -10,7 +10,7 @@ class TCellNoRangeModel;
 class TPrintCountRangeModel;
 class TAveLengthYearPickerModel;
 class TInmatePickerModel;
-class TSpecialRequirementsOptionsModel;
+class TRequirementOptionsModel;
 
 // The seam through which report entries show their parameter dialogs: the
 // window shows the Qt views, tests and headless runs fill the models from
@@ -30,7 +30,7 @@ class IParameterDialogs {
   virtual bool ShowPrintCountRange(TPrintCountRangeModel& model) = 0;
   virtual bool ShowAveLengthYearPicker(TAveLengthYearPickerModel& model) = 0;
   virtual bool ShowInmatePicker(TInmatePickerModel& model) = 0;
-  virtual bool ShowSpecialRequirementsOptions(TSpecialRequirementsOptionsModel& model) = 0;
+  virtual bool ShowRequirementOptions(TRequirementOptionsModel& model) = 0;
 };
 
 // The dialogs in force. Before anything is installed this is a scripted

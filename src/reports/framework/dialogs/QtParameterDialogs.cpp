@@ -8,14 +8,14 @@
 #include "reports/framework/dialogs/DateTimeRangeModel.h"
 #include "reports/framework/dialogs/InmatePicker.h"
 #include "reports/framework/dialogs/PrintCountRangeModel.h"
-#include "reports/framework/dialogs/SpecialRequirementsOptionsModel.h"
+#include "reports/framework/dialogs/RequirementOptionsModel.h"
 #include "reports/framework/dialogs/fmAveLengthYearPicker.h"
 #include "reports/framework/dialogs/fmCellNoRange.h"
 #include "reports/framework/dialogs/fmDateEntry.h"
 #include "reports/framework/dialogs/fmDateTimeEntry.h"
 #include "reports/framework/dialogs/fmDateTimeRange.h"
 #include "reports/framework/dialogs/fmPrintCountRange.h"
-#include "reports/framework/dialogs/fmSpecialRequirementsOptions.h"
+#include "reports/framework/dialogs/fmRequirementOptions.h"
 
 bool QtParameterDialogs::ShowDateTimeRange(TDateTimeRangeModel& model) {
   TfrmDateTimeRange view(model, FParent);
@@ -85,7 +85,7 @@ bool QtParameterDialogs::ShowInmatePicker(TInmatePickerModel& model) {
   }
 }
 
-bool QtParameterDialogs::ShowSpecialRequirementsOptions(TSpecialRequirementsOptionsModel& model) {
-  TfrmSpecialRequirementsOptions view(model, FParent);
+bool QtParameterDialogs::ShowRequirementOptions(TRequirementOptionsModel& model) {
+  TfrmRequirementOptions view(model, FParent);
   return view.Execute();
 }

@@ -19,7 +19,7 @@ class QtParameterDialogs : public IParameterDialogs {
   bool ShowPrintCountRange(TPrintCountRangeModel& model) override;
   bool ShowAveLengthYearPicker(TAveLengthYearPickerModel& model) override;
   bool ShowInmatePicker(TInmatePickerModel& model) override;
-  bool ShowSpecialRequirementsOptions(TSpecialRequirementsOptionsModel& model) override;
+  bool ShowRequirementOptions(TRequirementOptionsModel& model) override;
 
  private:
   QWidget* FParent;

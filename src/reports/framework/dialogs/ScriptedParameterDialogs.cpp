@@ -8,7 +8,7 @@
 #include "reports/framework/dialogs/DateTimeRangeModel.h"
 #include "reports/framework/dialogs/InmatePicker.h"
 #include "reports/framework/dialogs/PrintCountRangeModel.h"
-#include "reports/framework/dialogs/SpecialRequirementsOptionsModel.h"
+#include "reports/framework/dialogs/RequirementOptionsModel.h"
 
 namespace {
 
@@ -192,20 +192,19 @@ bool TScriptedParameterDialogs::ShowInmatePicker(TInmatePickerModel& model) {
   });
 }
 
-bool TScriptedParameterDialogs::ShowSpecialRequirementsOptions(
-    TSpecialRequirementsOptionsModel& model) {
+bool TScriptedParameterDialogs::ShowRequirementOptions(TRequirementOptionsModel& model) {
   return Run(model, [&] {
-    const QString list = TSpecialRequirementsOptionsModel::ListCaption();
+    const QString list = TRequirementOptionsModel::ListCaption();
     if (HasAnswer(list)) {
       QString unknown;
       if (!model.CheckNamed(Answer(list), unknown))
-        throw TAnswerProblem{QStringLiteral("'%1' is not a requirement of the list \"%2\".")
-                                 .arg(unknown, list)};
+        throw TAnswerProblem{
+            QStringLiteral("'%1' is not a requirement of the list \"%2\".").arg(unknown, list)};
     }
-    const QString status = TSpecialRequirementsOptionsModel::StatusCaption();
+    const QString status = TRequirementOptionsModel::StatusCaption();
     if (HasAnswer(status) && !model.SetStatusText(Answer(status)))
       throw TAnswerProblem{QStringLiteral("'%1' is not one of: %2.")
-                               .arg(Answer(status), TSpecialRequirementsOptionsModel::StatusTexts()
-                                                        .join(QStringLiteral(", ")))};
+                               .arg(Answer(status), TRequirementOptionsModel::StatusTexts().join(
+                                                        QStringLiteral(", ")))};
   });
 }

@@ -44,7 +44,7 @@ class TScriptedParameterDialogs : public IParameterDialogs {
   bool ShowInmatePicker(TInmatePickerModel& model) override;
   // Answered by the dialog's captions: "Include on report" (the item texts,
   // comma-separated; empty for none) and "Status" (a radio item's text).
-  bool ShowSpecialRequirementsOptions(TSpecialRequirementsOptionsModel& model) override;
+  bool ShowRequirementOptions(TRequirementOptionsModel& model) override;
 
  private:
   template <typename Fill>

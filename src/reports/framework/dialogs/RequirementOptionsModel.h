@@ -11,11 +11,11 @@
 // radio item's index.
 enum class TRequirementStatus { rsAll = 0, rsActive = 1, rsExpired = 2 };
 
-// TfrmSpecialRequirementsReportOptions: a check list of the requirements
+// The requirement options dialog: a check list of the requirements
 // ("Include on report"), Select All / Clear All, and the status radio group
 // with "Active Requirements Only" selected at start. The caller fills the
 // items; "Print" hands back the checked keys in list order and the status.
-class TSpecialRequirementsOptionsModel : public TParameterDialogModel {
+class TRequirementOptionsModel : public TParameterDialogModel {
  public:
   struct TItem {
     QString Description;
@@ -23,7 +23,7 @@ class TSpecialRequirementsOptionsModel : public TParameterDialogModel {
     bool Checked = false;
   };
 
-  TSpecialRequirementsOptionsModel() { Caption = DesignCaption(); }
+  TRequirementOptionsModel() { Caption = DesignCaption(); }
 
   static QString DesignCaption() { return QStringLiteral("Special Requirements Report Options"); }
   // The captions the dialog shows, which scripted answers name.

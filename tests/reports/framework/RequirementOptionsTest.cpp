@@ -1,8 +1,8 @@
 #include "core/ScriptedPrompts.h"
 #include "core/UserPrompts.h"
 #include "reports/framework/dialogs/QtParameterDialogs.h"
+#include "reports/framework/dialogs/RequirementOptionsModel.h"
 #include "reports/framework/dialogs/ScriptedParameterDialogs.h"
-#include "reports/framework/dialogs/SpecialRequirementsOptionsModel.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,8 +16,8 @@
 
 namespace {
 
-TSpecialRequirementsOptionsModel Options() {
-  TSpecialRequirementsOptionsModel model;
+TRequirementOptionsModel Options() {
+  TRequirementOptionsModel model;
   model.Items = {{"Bottom Bunk", "K1"}, {"Hearing Impaired", "K4"}, {"Wheelchair Access", "K2"}};
   return model;
 }
@@ -30,7 +30,7 @@ QPushButton* Button(QDialog& dialog, const QString& text) {
 
 }  // namespace
 
-TEST(SpecialRequirementsOptions, ScriptedAnswersTickItemsAndChooseTheStatus) {
+TEST(RequirementOptions, ScriptedAnswersTickItemsAndChooseTheStatus) {
   struct Case {
     const char* List;    // null: not answered
     const char* Status;  // null: not answered
@@ -69,8 +69,8 @@ TEST(SpecialRequirementsOptions, ScriptedAnswersTickItemsAndChooseTheStatus) {
     TScriptedParameterDialogs dialogs;
     if (c.List) dialogs.SetAnswer("Include on report", c.List);
     if (c.Status) dialogs.SetAnswer("Status", c.Status);
-    TSpecialRequirementsOptionsModel model = Options();
-    EXPECT_EQ(dialogs.ShowSpecialRequirementsOptions(model), c.Ok);
+    TRequirementOptionsModel model = Options();
+    EXPECT_EQ(dialogs.ShowRequirementOptions(model), c.Ok);
     EXPECT_EQ(dialogs.Refusal(), c.Refusal);
     if (!c.Ok) continue;
     EXPECT_EQ(model.SelectedKeys, c.Keys);
@@ -78,9 +78,9 @@ TEST(SpecialRequirementsOptions, ScriptedAnswersTickItemsAndChooseTheStatus) {
   }
 }
 
-TEST(SpecialRequirementsOptions, ViewSelectsAllClearsAllAndPrints) {
+TEST(RequirementOptions, ViewSelectsAllClearsAllAndPrints) {
   QtParameterDialogs dialogs;
-  TSpecialRequirementsOptionsModel model = Options();
+  TRequirementOptionsModel model = Options();
   model.Caption = "Special Requirements By Dorm";
   QString caption;
   bool activePreselected = false;
@@ -96,7 +96,7 @@ TEST(SpecialRequirementsOptions, ViewSelectsAllClearsAllAndPrints) {
     list->item(1)->setCheckState(Qt::Checked);
     Button(*dialog, "Print")->click();
   });
-  ASSERT_TRUE(dialogs.ShowSpecialRequirementsOptions(model));
+  ASSERT_TRUE(dialogs.ShowRequirementOptions(model));
   EXPECT_EQ(caption, "Special Requirements By Dorm");
   EXPECT_TRUE(activePreselected);
   EXPECT_EQ(model.SelectedKeys, QStringList{"K4"});

@@ -1,15 +1,15 @@
-#include "reports/framework/dialogs/SpecialRequirementsOptionsModel.h"
+#include "reports/framework/dialogs/RequirementOptionsModel.h"
 
-QStringList TSpecialRequirementsOptionsModel::StatusTexts() {
+QStringList TRequirementOptionsModel::StatusTexts() {
   return {QStringLiteral("All Requirements"), QStringLiteral("Active Requirements Only"),
           QStringLiteral("Expired Requirements Only")};
 }
 
-void TSpecialRequirementsOptionsModel::SetAll(bool checked) {
+void TRequirementOptionsModel::SetAll(bool checked) {
   for (TItem& item : Items) item.Checked = checked;
 }
 
-bool TSpecialRequirementsOptionsModel::CheckNamed(const QString& names, QString& unknown) {
+bool TRequirementOptionsModel::CheckNamed(const QString& names, QString& unknown) {
   std::vector<bool> checked(Items.size(), false);
   for (const QString& part : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     const QString name = part.trimmed();
@@ -29,7 +29,7 @@ bool TSpecialRequirementsOptionsModel::CheckNamed(const QString& names, QString&
   return true;
 }
 
-bool TSpecialRequirementsOptionsModel::SetStatusText(const QString& text) {
+bool TRequirementOptionsModel::SetStatusText(const QString& text) {
   const QStringList texts = StatusTexts();
   for (int i = 0; i < texts.size(); ++i)
     if (texts.at(i).compare(text.trimmed(), Qt::CaseInsensitive) == 0) {
@@ -39,7 +39,7 @@ bool TSpecialRequirementsOptionsModel::SetStatusText(const QString& text) {
   return false;
 }
 
-void TSpecialRequirementsOptionsModel::StoreResults() {
+void TRequirementOptionsModel::StoreResults() {
   SelectedKeys.clear();
   for (const TItem& item : Items)
     if (item.Checked) SelectedKeys << item.Key;

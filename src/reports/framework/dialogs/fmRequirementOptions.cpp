@@ -1,6 +1,6 @@
-#include "reports/framework/dialogs/fmSpecialRequirementsOptions.h"
+#include "reports/framework/dialogs/fmRequirementOptions.h"
 
-#include "reports/framework/dialogs/SpecialRequirementsOptionsModel.h"
+#include "reports/framework/dialogs/RequirementOptionsModel.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -12,10 +12,9 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-TfrmSpecialRequirementsOptions::TfrmSpecialRequirementsOptions(
-    TSpecialRequirementsOptionsModel& model, QWidget* parent)
+TfrmRequirementOptions::TfrmRequirementOptions(TRequirementOptionsModel& model, QWidget* parent)
     : TfrmParameterDialog(model, parent), FModel(model) {
-  Body()->addWidget(new QLabel(TSpecialRequirementsOptionsModel::ListCaption(), this));
+  Body()->addWidget(new QLabel(TRequirementOptionsModel::ListCaption(), this));
   FList = new QListWidget(this);
   FList->setObjectName(QStringLiteral("lstSpecialRequirements"));
   FList->setMinimumSize(320, 220);
@@ -33,11 +32,11 @@ TfrmSpecialRequirementsOptions::TfrmSpecialRequirementsOptions(
   listButtons->addStretch();
   Body()->addLayout(listButtons);
 
-  auto* group = new QGroupBox(TSpecialRequirementsOptionsModel::StatusCaption(), this);
+  auto* group = new QGroupBox(TRequirementOptionsModel::StatusCaption(), this);
   group->setObjectName(QStringLiteral("rgRequirements"));
   auto* radios = new QVBoxLayout(group);
   FStatus = new QButtonGroup(this);
-  const QStringList texts = TSpecialRequirementsOptionsModel::StatusTexts();
+  const QStringList texts = TRequirementOptionsModel::StatusTexts();
   for (int i = 0; i < texts.size(); ++i) {
     auto* radio = new QRadioButton(texts.at(i), group);
     radios->addWidget(radio);
@@ -48,12 +47,12 @@ TfrmSpecialRequirementsOptions::TfrmSpecialRequirementsOptions(
     ok->setText(QStringLiteral("Print"));
 }
 
-void TfrmSpecialRequirementsOptions::SetAll(bool checked) {
+void TfrmRequirementOptions::SetAll(bool checked) {
   for (int i = 0; i < FList->count(); ++i)
     FList->item(i)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
 }
 
-void TfrmSpecialRequirementsOptions::Push() {
+void TfrmRequirementOptions::Push() {
   FList->clear();
   for (const auto& item : FModel.Items) {
     auto* row = new QListWidgetItem(item.Description, FList);
@@ -64,7 +63,7 @@ void TfrmSpecialRequirementsOptions::Push() {
     radio->setChecked(true);
 }
 
-void TfrmSpecialRequirementsOptions::Pull() {
+void TfrmRequirementOptions::Pull() {
   for (int i = 0; i < FList->count() && i < static_cast<int>(FModel.Items.size()); ++i)
     FModel.Items[static_cast<std::size_t>(i)].Checked = FList->item(i)->checkState() == Qt::Checked;
   if (FStatus->checkedId() >= 0)
